@@ -1,0 +1,5 @@
+"""In-level pictures of the CommonAtlas besides the vehicle parts."""
+
+
+def add_all(a):
+    pass
