@@ -1,0 +1,193 @@
+#include "engine/store/AtomicFile.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string_view>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SystemError(std::string_view what, const std::string& path, int err) {
+    return std::string(what) + " " + path + ": " + std::strerror(err);
+}
+
+std::string FolderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+// Makes a rename or unlink in the folder durable.
+bool SyncFolder(const std::string& folder, std::string& error) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = SystemError("cannot open folder", folder, errno);
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    if (!ok) error = SystemError("cannot sync folder", folder, errno);
+    ::close(fd);
+    return ok;
+}
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Temporary files of writers that were killed mid-write; a live writer's file is left alone.
+void RemoveDeadLeftovers(const std::string& folder, const std::string& fileName) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const std::string prefix = fileName + ".tmp-";
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix)) continue;
+        const std::string pidText(name.substr(prefix.size()));
+        char* end = nullptr;
+        const long pid = std::strtol(pidText.c_str(), &end, 10);
+        if (pidText.empty() || *end != '\0' || pid <= 0) continue;
+        if (pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+} // namespace
+
+AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes,
+                                        std::string& error) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        error = SystemError("cannot open", path, errno);
+        return ReadStatus::Unreadable;
+    }
+    struct stat info {};
+    ReadStatus status = ReadStatus::Ok;
+    if (::fstat(fd, &info) != 0) {
+        error = SystemError("cannot inspect", path, errno);
+        status = ReadStatus::Unreadable;
+    } else if (!S_ISREG(info.st_mode)) {
+        error = path + " is not a regular file";
+        status = ReadStatus::Unreadable;
+    } else if (static_cast<uint64_t>(info.st_size) > maxSize) {
+        error = path + " is too large to be a save file";
+        status = ReadStatus::Unreadable;
+    } else {
+        bytes.resize(static_cast<size_t>(info.st_size));
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = SystemError("cannot read", path, errno);
+                status = ReadStatus::Unreadable;
+                break;
+            }
+            if (n == 0) break; // shrank while reading: what was read is judged by the decoder
+            done += static_cast<size_t>(n);
+        }
+        bytes.resize(done);
+    }
+    ::close(fd);
+    if (status != ReadStatus::Ok) bytes.clear();
+    return status;
+}
+
+bool AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
+    const std::string folder = FolderOf(path);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot create folder " + folder + ": " + ec.message();
+        return false;
+    }
+
+    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = SystemError("cannot create", temp, errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    if (!ok) error = SystemError("cannot write", temp, errno);
+    if (ok && ::fsync(fd) != 0) {
+        error = SystemError("cannot flush", temp, errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = SystemError("cannot close", temp, errno);
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        error = SystemError("cannot replace", path, errno);
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The new content is in place; a failed folder sync only weakens durability against power loss.
+    if (!SyncFolder(folder, error)) return false;
+    RemoveDeadLeftovers(folder, fs::path(path).filename().string());
+    return true;
+}
+
+bool AtomicFile::MoveAside(const std::string& path, std::string& movedTo, std::string& error) {
+    const std::string base = path + ".corrupt-" + UtcStamp();
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec) || ec; ++n) {
+        if (ec || n > 1000) {
+            error = "cannot find a free name to move " + path + " aside";
+            return false;
+        }
+        target = base + "-" + std::to_string(n);
+    }
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        error = SystemError("cannot move aside", path, errno);
+        return false;
+    }
+    movedTo = fs::path(target).filename().string();
+    SyncFolder(FolderOf(path), error);
+    return true;
+}
+
+bool AtomicFile::Remove(const std::string& path, std::string& error) {
+    error.clear();
+    if (::unlink(path.c_str()) != 0) {
+        if (errno != ENOENT) error = SystemError("cannot remove", path, errno);
+        return false;
+    }
+    return SyncFolder(FolderOf(path), error);
+}
+
+} // namespace eng

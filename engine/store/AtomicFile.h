@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+/// Whole-file reads and crash-safe replacement of small files (POSIX). Errors come back as text naming the
+/// path and the system's reason; nothing here logs.
+class AtomicFile {
+public:
+    enum class ReadStatus { Ok, Missing, Unreadable };
+
+    /// Reads the whole file into `bytes`. Missing: there is no file. Unreadable: it exists but cannot be
+    /// read, is not a regular file, or is larger than `maxSize`; `error` says why.
+    static ReadStatus Read(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes,
+                           std::string& error);
+
+    /// Replaces the file with `bytes` so that a crash at any moment leaves either the old content or the
+    /// new: writes "<path>.tmp-<pid>" in the same folder, flushes and fsyncs it, renames it over `path` and
+    /// fsyncs the folder. Creates missing parent folders. On failure the old file is untouched and the
+    /// temporary file removed. Leftovers of processes that died mid-write are removed on the next success.
+    /// Assumes one writer per path at a time.
+    static bool Write(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
+
+    /// Renames the file to "<path>.corrupt-<UTC time>" (with "-2", "-3"... if that name is taken), keeping
+    /// its bytes. `movedTo` receives the new file name (without folder).
+    static bool MoveAside(const std::string& path, std::string& movedTo, std::string& error);
+
+    /// Removes the file durably. False with an empty `error` when there was no file.
+    static bool Remove(const std::string& path, std::string& error);
+};
+
+} // namespace eng

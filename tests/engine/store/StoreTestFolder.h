@@ -1,0 +1,58 @@
+#pragma once
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace storetest {
+
+/// A fresh folder under the system's temp folder, removed afterwards; the log is cleared and kept quiet.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dg-store-XXXXXX").string();
+        _path = ::mkdtemp(pattern.data());
+        eng::Log::SetEchoToStderr(false);
+        eng::Log::ClearCaptured();
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::permissions(_path, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(_path, ec);
+        eng::Log::SetEchoToStderr(true);
+    }
+    const std::string& Path() const { return _path; }
+    std::string File(const std::string& name) const { return _path + "/" + name; }
+
+    /// Names of everything in the folder.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(_path))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+private:
+    std::string _path;
+};
+
+inline std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline bool Contains(const std::vector<uint8_t>& haystack, const std::string& needle) {
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
+}
+
+} // namespace storetest
