@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -38,6 +39,29 @@ bool SyncFolder(const std::string& folder, std::string& error) {
     if (!ok) error = SystemError("cannot sync folder", folder, errno);
     ::close(fd);
     return ok;
+}
+
+// Creates the folder and any missing parents, syncing each new entry into its parent so that a fresh
+// folder survives a power loss together with the file saved into it.
+bool CreateFolders(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    std::vector<fs::path> missing;
+    for (fs::path p = folder; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    if (missing.empty()) return true;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot create folder " + folder + ": " + ec.message();
+        return false;
+    }
+    for (const fs::path& created : missing) {
+        const fs::path parent = created.parent_path();
+        std::string ignored;
+        SyncFolder(parent.empty() ? std::string(".") : parent.string(), ignored);
+    }
+    return true;
 }
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
@@ -124,12 +148,7 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, size_t maxSize,
 
 bool AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
     const std::string folder = FolderOf(path);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        error = "cannot create folder " + folder + ": " + ec.message();
-        return false;
-    }
+    if (!CreateFolders(folder, error)) return false;
 
     const std::string temp = path + ".tmp-" + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
