@@ -110,18 +110,19 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, size_t maxSize,
     bytes.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return ReadStatus::Missing;
-        error = SystemError("cannot open", path, errno);
-        return ReadStatus::Unreadable;
+        const int err = errno;
+        if (err == ENOENT) return ReadStatus::Missing;
+        error = SystemError("cannot open", path, err);
+        return err == EACCES || err == EPERM ? ReadStatus::Unreadable : ReadStatus::Failed;
     }
     struct stat info {};
     ReadStatus status = ReadStatus::Ok;
     if (::fstat(fd, &info) != 0) {
         error = SystemError("cannot inspect", path, errno);
-        status = ReadStatus::Unreadable;
+        status = ReadStatus::Failed;
     } else if (!S_ISREG(info.st_mode)) {
         error = path + " is not a regular file";
-        status = ReadStatus::Unreadable;
+        status = ReadStatus::Failed;
     } else if (static_cast<uint64_t>(info.st_size) > maxSize) {
         error = path + " is too large to be a save file";
         status = ReadStatus::Unreadable;
@@ -133,7 +134,7 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, size_t maxSize,
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
                 error = SystemError("cannot read", path, errno);
-                status = ReadStatus::Unreadable;
+                status = ReadStatus::Failed;
                 break;
             }
             if (n == 0) break; // shrank while reading: what was read is judged by the decoder

@@ -10,10 +10,12 @@ namespace eng {
 /// path and the system's reason; nothing here logs.
 class AtomicFile {
 public:
-    enum class ReadStatus { Ok, Missing, Unreadable };
+    enum class ReadStatus { Ok, Missing, Unreadable, Failed };
 
-    /// Reads the whole file into `bytes`. Missing: there is no file. Unreadable: it exists but cannot be
-    /// read, is not a regular file, or is larger than `maxSize`; `error` says why.
+    /// Reads the whole file into `bytes`. Missing: there is no file. Unreadable: the file itself is at fault
+    /// (no permission to read it, larger than `maxSize`). Failed: something else is (not a regular file, or
+    /// a system error such as too many open files or an I/O error) and the file is best left where it is.
+    /// `error` says why.
     static ReadStatus Read(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes,
                            std::string& error);
 

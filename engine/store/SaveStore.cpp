@@ -1,6 +1,5 @@
 #include "engine/store/SaveStore.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -79,15 +78,13 @@ std::optional<SaveValue> SaveStore::LoadValue(const std::string& text, std::opti
     switch (AtomicFile::Read(key->Path, MaxFileSize, bytes, error)) {
     case AtomicFile::ReadStatus::Missing:
         return std::nullopt;
-    case AtomicFile::ReadStatus::Unreadable: {
-        std::error_code ec;
-        if (std::filesystem::is_directory(key->Path, ec)) {
-            Log::Error("SaveStore: " + error + "; the value counts as absent");
-            return std::nullopt;
-        }
+    case AtomicFile::ReadStatus::Unreadable:
         MoveAsideDamaged(key->Path, "cannot be read (" + error + ")");
         return std::nullopt;
-    }
+    case AtomicFile::ReadStatus::Failed:
+        // Not the file's fault (or not a file): leave it for a later attempt.
+        Log::Error("SaveStore: " + error + "; the value counts as absent");
+        return std::nullopt;
     case AtomicFile::ReadStatus::Ok:
         break;
     }

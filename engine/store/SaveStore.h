@@ -19,7 +19,9 @@ namespace eng {
 /// checksum or authentication (altered, or saved with another password), or - for `Load` - holds another type
 /// than asked, is logged once (naming its path, never the key text, which carries the password) and moved
 /// aside as "<name>.corrupt-<UTC time>" so its bytes are kept. The caller then sees the value as absent and
-/// goes on with its default; the next `Save` writes a fresh file.
+/// goes on with its default; the next `Save` writes a fresh file. When the trouble is not the file's (a
+/// system error while reading, a folder in its place) it is logged and left where it is, and the value counts
+/// as absent for that call.
 ///
 /// `Exists` reads and authenticates the file (any type): it answers true only for a file `Load` could read,
 /// so the usual "if Exists then Load" never meets a damaged file. A damaged file found by `Exists` is moved

@@ -177,6 +177,27 @@ TEST_F(SaveStoreTest, TruncatedOrForeignFilesAreMovedAside) {
     EXPECT_TRUE(Log::Contains("is not a save file")) << Log::Captured();
 }
 
+TEST_F(SaveStoreTest, AFileWithoutReadPermissionIsMovedAside) {
+    ASSERT_TRUE(SaveStore::Save(Key("Loop"), true));
+    const auto bytes = storetest::ReadBytes(_folder.File("Loop"));
+    ASSERT_EQ(::chmod(_folder.File("Loop").c_str(), 0), 0);
+    ASSERT_EQ(::chmod(_folder.Path().c_str(), 0777), 0);
+    // Root reads anything, so the load runs as an unprivileged user when we are root.
+    InChild([&] {
+        Log::ClearCaptured();
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+        if (SaveStore::Load<bool>(Key("Loop"))) return 11;
+        if (!Log::Contains("cannot be read") || Log::Contains(Password)) return 12;
+        return 0;
+    });
+    ::chmod(_folder.Path().c_str(), 0700);
+    const std::vector<std::string> corrupt = CorruptFiles();
+    ASSERT_EQ(corrupt.size(), 1u);
+    ::chmod(_folder.File(corrupt[0]).c_str(), 0600);
+    EXPECT_EQ(storetest::ReadBytes(_folder.File(corrupt[0])), bytes);
+    EXPECT_FALSE(std::filesystem::exists(_folder.File("Loop")));
+}
+
 TEST_F(SaveStoreTest, AFolderInPlaceOfTheFileIsLeftAlone) {
     std::filesystem::create_directory(_folder.File("Ticket"));
     EXPECT_FALSE(SaveStore::Load<int32_t>(Key("Ticket")));
