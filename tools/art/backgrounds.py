@@ -28,6 +28,12 @@ def vehicle(s, idx, x, y, k, wheel=0):
     it.append(line(ax + 70 * k, ay - 60 * k, ax + 120 * k, ay + 10 * k, stroke="#ffc21a", stroke_width=18 * k,
                    stroke_linecap="round"))
     it.append(circle(ax + 70 * k, ay - 60 * k, 9 * k, **ol(P.STEEL, 4 * k)))
+    bx, by = ax + 120 * k, ay + 10 * k
+    bk = P.bucket(0)
+    hx, hy = P.BUCKET_HINGE
+    s.defs.extend(d.replace('id="g', 'id="vb') for d in bk.defs)
+    it.append(g([b.replace("url(#g", "url(#vb") for b in bk.body],
+                transform=f"translate({bx:.1f},{by:.1f}) rotate(70) scale({k * 0.8:.2f}) translate({-hx},{-hy})"))
     return it
 
 
@@ -37,7 +43,7 @@ def sky_and_hills(s, theme, ground_y=860):
     s.add(circle(1620, 200, 240, fill=s.rad([(0, t["sun"], 0.7), (1, t["sun"], 0)])))
     s.add(circle(1620, 200, 100, **ol(t["sun"], 6)))
     for i, (x, y, k) in enumerate(((180, 120, 1.0), (760, 70, 0.8), (1180, 180, 0.7))):
-        s.add(g(L.cloud(i % 3).body, transform=f"translate({x},{y}) scale({k})"))
+        s.embed(L.cloud(i % 3), transform=f"translate({x},{y}) scale({k})")
     s.add(path(f"M0,{ground_y - 180} C300,{ground_y - 330} 560,{ground_y - 260} 800,{ground_y - 200} "
                f"C1040,{ground_y - 340} 1400,{ground_y - 320} 1920,{ground_y - 210} V{ground_y} H0 Z", fill=t["hill2"]))
     s.add(path(f"M0,{ground_y - 80} C400,{ground_y - 200} 700,{ground_y - 120} 1000,{ground_y - 100} "
@@ -100,9 +106,9 @@ def bg_start():
     s.add(dirt_pile(s, 300, 840, 420, 200), dirt_pile(s, 480, 840, 260, 120, "#9a6a3a"))
     s.add(fence(s, 700, 1180, 836))
     s.add(cones(s, 1250, 850))
-    s.add(vehicle(s, 0, 760, 700, 0.75))
+    s.add(vehicle(s, 0, 740, 672, 0.75))
     for i in range(4):
-        s.add(g(C.box().body, transform=f"translate({1660 + (i % 2) * 70},{780 - (i // 2) * 70}) scale(0.9)"))
+        s.embed(C.box(), transform=f"translate({1660 + (i % 2) * 70},{780 - (i // 2) * 70}) scale(0.9)")
     return s
 
 
@@ -134,8 +140,6 @@ def bg_garage():
              rect(-8, -118, 16, 36, 2, fill="#c88a4e")], transform="translate(220,400) rotate(-20)"))
     s.add(g([rect(-12, -70, 24, 100, 6, **ol("#e8413a", 5)), rect(-40, -96, 80, 34, 8, **ol("#8c96a8", 5))],
             transform="translate(350,430) rotate(15)"))
-    for k in range(3):
-        s.add(g(P.wheel_items(s, 0, 0, 80, P.WHEEL_STYLES[k]), transform=f"translate({1640},{790 - k * 150})"))
     # floor
     s.add(rect(0, 700, W, 380, fill=s.lin([(0, "#9aa3b5"), (1, "#6d768a")])))
     s.add(line(0, 700, W, 700, stroke=OUTLINE, stroke_width=8))
@@ -143,6 +147,9 @@ def bg_garage():
         s.add(poly(p, fill="#ffd21f"))
     s.add(rect(0, 940, W, 40, fill="none", stroke=OUTLINE, stroke_width=5))
     s.add(ellipse(960, 840, 620, 70, fill="#000000", fill_opacity=0.15))
+    s.add(ellipse(1660, 806, 110, 20, fill="#000000", fill_opacity=0.2))
+    for k in range(3):
+        s.add(g(P.wheel_items(s, 0, 0, 76, P.WHEEL_STYLES[k + 1]), transform=f"translate({1660},{716 - k * 152})"))
     return s
 
 
@@ -150,7 +157,7 @@ def bg_level_select():
     s = Svg(W, H)
     s.add(rect(0, 0, W, H, fill=s.lin([(0, "#6fd0ff"), (1, "#dff6ff")])))
     for i, (x, y, k) in enumerate(((100, 80, 1.0), (1500, 60, 0.9), (820, 140, 0.6))):
-        s.add(g(L.cloud(i).body, transform=f"translate({x},{y}) scale({k})"))
+        s.embed(L.cloud(i), transform=f"translate({x},{y}) scale({k})")
     # four islands, one per level look
     spots = [(320, 700, "Grass"), (780, 560, "Quarry"), (1220, 720, "Snow"), (1640, 560, "Desert")]
     # dotted road joining them
@@ -205,7 +212,7 @@ def bg_defeat():
         s.add(line(x, y, x - 10, y + 34, stroke="#dfe8ff", stroke_width=5, stroke_linecap="round", stroke_opacity=0.6))
     for i, (x, y, k) in enumerate(((80, 60, 1.3), (1300, 30, 1.4), (700, 10, 1.0))):
         cl = L.cloud(i)
-        s.add(g(cl.body, transform=f"translate({x},{y}) scale({k})", opacity=0.85))
+        s.embed(cl, transform=f"translate({x},{y}) scale({k})", opacity=0.85)
     s.add(rect(0, 900, W, 180, fill=s.lin([(0, "#7b8a6a"), (1, "#4e5a44")])))
     s.add(line(0, 900, W, 900, stroke=OUTLINE, stroke_width=6))
     for x, w in ((300, 260), (1500, 320), (900, 200)):

@@ -27,7 +27,7 @@ def ground(theme, w=256, h=128):
     t = THEMES[theme]
     s = Svg(w, h)
     s.add(rect(0, 26, w, h - 26, fill=s.lin([(0, t["dirt"]), (1, dark(t["dirt"], 0.2))])))
-    rnd = random.Random(hash(theme) % 1000 if False else len(theme) * 7)
+    rnd = random.Random(len(theme) * 7)
     for i in range(7):
         x = 18 + i * 36 + rnd.uniform(-6, 6)
         y = 60 + rnd.uniform(0, 50)
@@ -286,14 +286,21 @@ def hinge():
 
 
 def raft():
-    s = Svg(420, 100)
-    for i in range(5):
-        x = 10 + i * 80
-        s.add(rect(x, 24, 78, 66, 30, **ol(s.shade("#b9773f", False))))
-        s.add(ellipse(x + 66, 57, 8, 24, fill=light("#b9773f", 0.3), stroke=dark("#b9773f", 0.3), stroke_width=3))
-    for x in (60, 360):
-        s.add(rect(x - 8, 18, 16, 78, 5, **ol("#e4c38a", 3.5)))
-    s.add(rect(8, 16, 404, 12, 6, **ol("#e4c38a", 3.5)))
+    """Logs seen end-on, lashed under a deck of boards."""
+    s = Svg(420, 110)
+    bark, wood = "#8a5a36", "#f0c98a"
+    s.add(rect(6, 8, 408, 30, 10, **ol(s.shade("#d99a4e"))))
+    for x in range(60, 400, 70):
+        s.add(line(x, 12, x, 34, stroke=dark("#d99a4e", 0.3), stroke_width=3))
+    s.add(shine(16, 12, 380, 5, op=0.45))
+    for i in range(6):
+        cx = 40 + i * 68
+        s.add(circle(cx, 68, 36, **ol(bark)))
+        s.add(circle(cx, 68, 27, fill=s.rad([(0, light(wood, 0.3)), (1, wood)])))
+        s.add(circle(cx, 68, 17, fill="none", stroke=dark(wood, 0.25), stroke_width=3))
+        s.add(circle(cx, 68, 7, fill="none", stroke=dark(wood, 0.25), stroke_width=3))
+    for x in (74, 346):
+        s.add(rect(x - 7, 30, 14, 46, 5, **ol("#e4c38a", 3.5)))
     return s
 
 

@@ -97,6 +97,16 @@ class Svg:
             self._grads[key] = gid
         return f"url(#{self._grads[key]})"
 
+    def embed(self, other, transform=None, opacity=None):
+        """Places another picture inside this one, carrying its gradients under fresh ids."""
+        import re
+        self._embeds = getattr(self, "_embeds", 0) + 1
+        pre = f"e{self._embeds}"
+        ren = lambda t: re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + pre + m.group(2), t)
+        self.defs.extend(ren(d) for d in other.defs)
+        self.body.append(g([ren(b) for b in other.body], transform=transform, opacity=opacity))
+        return self
+
     @staticmethod
     def _stop(st):
         op = st[2] if len(st) > 2 else None

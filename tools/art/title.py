@@ -60,7 +60,7 @@ def trophy():
 def sad_cloud():
     s = Svg(360, 260)
     cl = L.cloud(0)
-    s.add(g(cl.body, transform="translate(20,0)"))
+    s.embed(cl, transform="translate(20,0)")
     s.add(rect(80, 40, 10, 10, fill="none"))
     for ex in (150, 210):
         s.add(ellipse(ex, 112, 8, 10, fill=OUTLINE))

@@ -255,7 +255,7 @@ def icon_energy():
     s = Svg(110, 110)
     s.add(circle(55, 58, 48, fill=dark(BLUE, 0.4)))
     s.add(circle(55, 54, 48, **ol(s.shade(BLUE), 5)))
-    s.add(g(C.gem().body, transform="translate(17,16) scale(0.95)"))
+    s.embed(C.gem(), transform="translate(17,16) scale(0.95)")
     return s
 
 
