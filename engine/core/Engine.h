@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineOptions.h"
+#include "engine/core/EngineSystem.h"
+
+namespace eng {
+
+/// The frame loop. Owns the systems; runs the frame order of EngineSystem.h over the World.
+class Engine {
+public:
+    /// Sets up the platform facts, the settings, the assets root and every registered system.
+    static bool Init(const EngineOptions& options);
+    /// Runs frames until quit is requested (or the scenario ends); returns the process exit status.
+    static int Run();
+    /// Runs exactly one frame of `dt` seconds (the headless frame length when dt < 0).
+    static void Frame(double dt = -1);
+    static void Shutdown();
+    static void RequestQuit(int exitCode = 0);
+    static bool QuitRequested();
+    static const EngineOptions& Options();
+    /// The system of type T, or nullptr.
+    template <class T> static T* GetSystem() {
+        for (auto& s : Systems())
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    static const std::vector<std::unique_ptr<EngineSystem>>& Systems();
+
+    /// Window focus / background changes (called by the platform layer). While in the background frames
+    /// stop advancing, as on phones.
+    static void SetFocus(bool focused);
+    static void SetBackground(bool background);
+    static bool InBackground();
+
+    /// Called before each frame by the automation runner (and after each frame for checks).
+    static void SetFrameHook(std::function<void()> beforeFrame);
+};
+
+} // namespace eng

@@ -1,0 +1,8 @@
+#include "engine/core/EngineSystem.h"
+
+namespace eng {
+std::vector<EngineSystemFactory>& EngineSystemFactories() {
+    static std::vector<EngineSystemFactory> factories;
+    return factories;
+}
+} // namespace eng

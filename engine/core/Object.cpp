@@ -1,0 +1,23 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/World.h"
+
+namespace eng {
+
+Object::Object() {
+    _slot = World::AllocateSlot(this, _generation);
+}
+
+Object::~Object() {
+    World::FreeSlot(_slot);
+}
+
+void Object::Destroy(Object* obj, float delay) {
+    World::RequestDestroy(obj, delay);
+}
+
+Object* Object::FromSlot(uint32_t index, uint32_t generation) {
+    return World::SlotObject(index, generation);
+}
+
+} // namespace eng

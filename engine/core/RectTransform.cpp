@@ -1,0 +1,79 @@
+#include "engine/core/RectTransform.h"
+
+namespace eng {
+
+Vec2 RectTransform::ParentSize() const {
+    if (auto* p = dynamic_cast<const RectTransform*>(_parent)) return p->size();
+    return {0, 0};
+}
+
+Rect RectTransform::rect() const {
+    Vec2 ps = ParentSize();
+    float w = ps.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x;
+    float h = ps.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y;
+    return {-_pivot.x * w, -_pivot.y * h, w, h};
+}
+
+// The point of the parent rectangle (in the parent's local space) that the anchored position is measured
+// from: the anchors' point interpolated by the pivot.
+Vec2 RectTransform::AnchorReference() const {
+    auto* p = dynamic_cast<const RectTransform*>(_parent);
+    if (!p) return {0, 0};
+    Rect pr = p->rect();
+    Vec2 a{_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x,
+           _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y};
+    return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
+}
+
+void RectTransform::ApplyAnchoredPosition() {
+    Vec2 ref = AnchorReference();
+    Transform::SetLocalPosition({ref.x + _anchoredPosition.x, ref.y + _anchoredPosition.y, _localPosition.z});
+}
+
+void RectTransform::Relayout() {
+    ApplyAnchoredPosition();
+    for (Transform* c : _children)
+        if (auto* r = dynamic_cast<RectTransform*>(c)) r->Relayout();
+}
+
+void RectTransform::SetLocalPosition(Vec3 p) {
+    Vec2 ref = AnchorReference();
+    _anchoredPosition = {p.x - ref.x, p.y - ref.y};
+    Transform::SetLocalPosition(p);
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+    _anchorMin = v;
+    Relayout();
+}
+void RectTransform::SetAnchorMax(Vec2 v) {
+    _anchorMax = v;
+    Relayout();
+}
+void RectTransform::SetPivot(Vec2 v) {
+    _pivot = v;
+    Relayout();
+}
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    _anchoredPosition = v;
+    ApplyAnchoredPosition();
+}
+void RectTransform::SetSizeDelta(Vec2 v) {
+    _sizeDelta = v;
+    Relayout();
+}
+void RectTransform::SetSize(Vec2 size) {
+    Vec2 ps = ParentSize();
+    SetSizeDelta(
+        {size.x - ps.x * (_anchorMax.x - _anchorMin.x), size.y - ps.y * (_anchorMax.y - _anchorMin.y)});
+}
+
+void RectTransform::GetWorldCorners(Vec3 out[4]) const {
+    Rect r = rect();
+    out[0] = TransformPoint({r.x, r.y, 0});
+    out[1] = TransformPoint({r.x, r.y + r.height, 0});
+    out[2] = TransformPoint({r.x + r.width, r.y + r.height, 0});
+    out[3] = TransformPoint({r.x + r.width, r.y, 0});
+}
+
+} // namespace eng

@@ -1,0 +1,356 @@
+#include "engine/core/Scenario.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/Automation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+
+namespace eng {
+namespace {
+
+struct VerbSpec {
+    const char* verb;
+    int minArgs;
+    int maxArgs; // -1: the rest of the line is one argument
+};
+
+const VerbSpec kVerbs[] = {
+    {"wait", 1, 1},
+    {"frames", 1, 1},
+    {"tap", 2, 2},
+    {"press", 2, 2},
+    {"move", 2, 2},
+    {"release", 0, 2},
+    {"hold", 3, 3},
+    {"tap-object", 1, 1},
+    {"drag-object", 2, 3},
+    {"tap-sprite", 1, 1},
+    {"drag-sprite", 2, 3},
+    {"swipe", 1, 1},
+    {"screenshot", 1, 1},
+    {"expect-log", 1, -1},
+    {"expect-no-log", 1, -1},
+    {"expect-active", 1, 1},
+    {"expect-inactive", 1, 1},
+    {"quit", 0, 0},
+};
+
+bool IsNumber(const std::string& s) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+
+float Num(const std::string& s) {
+    return static_cast<float>(std::strtod(s.c_str(), nullptr));
+}
+
+int FramesFor(float seconds) {
+    int fps = std::max(1, Engine::Options().fps);
+    return std::max(0, static_cast<int>(std::lround(seconds * static_cast<float>(fps))));
+}
+
+} // namespace
+
+std::optional<std::vector<ScenarioStep>> ParseScenario(const std::string& text, std::string& error) {
+    std::vector<ScenarioStep> steps;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = raw;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        line = line.substr(start);
+        std::istringstream words(line);
+        ScenarioStep step;
+        step.line = lineNo;
+        step.text = line;
+        words >> step.verb;
+        const VerbSpec* spec = nullptr;
+        for (auto& v : kVerbs)
+            if (step.verb == v.verb) spec = &v;
+        if (!spec) {
+            error = "line " + std::to_string(lineNo) + ": unknown step \"" + step.verb + "\"";
+            return std::nullopt;
+        }
+        if (spec->maxArgs < 0) {
+            std::string rest;
+            std::getline(words, rest);
+            size_t s = rest.find_first_not_of(" \t");
+            if (s != std::string::npos) step.args.push_back(rest.substr(s));
+        } else {
+            std::string w;
+            while (words >> w) {
+                if (w[0] == '#') break;
+                step.args.push_back(w);
+            }
+        }
+        int n = static_cast<int>(step.args.size());
+        if (n < spec->minArgs || (spec->maxArgs >= 0 && n > spec->maxArgs)) {
+            error =
+                "line " + std::to_string(lineNo) + ": \"" + step.verb + "\" takes " +
+                std::to_string(spec->minArgs) +
+                (spec->maxArgs != spec->minArgs ? " to " + std::to_string(spec->maxArgs) : std::string()) +
+                " arguments";
+            return std::nullopt;
+        }
+        auto needNumbers = [&](size_t from, size_t count) {
+            for (size_t i = from; i < from + count && i < step.args.size(); ++i)
+                if (!IsNumber(step.args[i])) return false;
+            return true;
+        };
+        bool ok = true;
+        if (step.verb == "wait" || step.verb == "frames" || step.verb == "tap" || step.verb == "press" ||
+            step.verb == "move" || step.verb == "release" || step.verb == "hold")
+            ok = needNumbers(0, step.args.size());
+        if ((step.verb == "drag-object" || step.verb == "drag-sprite") && step.args.size() == 3)
+            ok = needNumbers(2, 1);
+        if (step.verb == "swipe") {
+            const std::string& d = step.args[0];
+            ok = d == "up" || d == "down" || d == "left" || d == "right";
+        }
+        if (!ok) {
+            error = "line " + std::to_string(lineNo) + ": bad arguments in \"" + line + "\"";
+            return std::nullopt;
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+ScenarioRunner::ScenarioRunner(std::vector<ScenarioStep> steps) : _steps(std::move(steps)) {}
+
+void ScenarioRunner::Install() {
+    Engine::SetFrameHook([this] { BeforeFrame(); });
+}
+
+void ScenarioRunner::Fail(const ScenarioStep& step, const std::string& why) {
+    std::string msg = "scenario failed at line " + std::to_string(step.line) + ": " + step.text + ": " + why;
+    Log::Error(msg);
+    _failed = true;
+    Finish(1);
+}
+
+void ScenarioRunner::Finish(int code) {
+    _finished = true;
+    Engine::RequestQuit(code);
+}
+
+namespace {
+bool ObjectPoint(const std::string& name, Vec2& out, std::string& why, bool sprite) {
+    GameObject* go = nullptr;
+    auto& hooks = AutomationHooks::Get();
+    if (sprite) {
+        if (!hooks.findImageShowingSprite) {
+            why = "sprite lookup is not available";
+            return false;
+        }
+        go = hooks.findImageShowingSprite(name);
+        if (!go) {
+            why = "no active image shows sprite \"" + name + "\"";
+            return false;
+        }
+    } else {
+        go = World::Find(name, true);
+        if (!go) {
+            why = "no active object \"" + name + "\"";
+            return false;
+        }
+    }
+    if (!hooks.screenPointOf || !hooks.screenPointOf(go, out)) {
+        why = "object \"" + name + "\" is not on screen";
+        return false;
+    }
+    if (out.x < 0 || out.y < 0 || out.x > static_cast<float>(Platform::ScreenWidth()) ||
+        out.y > static_cast<float>(Platform::ScreenHeight())) {
+        why = "object \"" + name + "\" is off screen";
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool ScenarioRunner::StartStep(const ScenarioStep& s) {
+    _actions.clear();
+    _action = 0;
+    auto waitFrames = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            _actions.push_back({Action::Wait});
+    };
+    auto press = [&](float x, float y) { _actions.push_back({Action::Press, x, y}); };
+    auto move = [&](float x, float y) { _actions.push_back({Action::Move, x, y}); };
+    auto release = [&](float x, float y) { _actions.push_back({Action::Release, x, y}); };
+    const std::string& v = s.verb;
+    if (v == "wait") {
+        waitFrames(FramesFor(Num(s.args[0])));
+    } else if (v == "frames") {
+        waitFrames(static_cast<int>(Num(s.args[0])));
+    } else if (v == "tap") {
+        press(Num(s.args[0]), Num(s.args[1]));
+        release(Num(s.args[0]), Num(s.args[1]));
+    } else if (v == "press") {
+        press(Num(s.args[0]), Num(s.args[1]));
+    } else if (v == "move") {
+        move(Num(s.args[0]), Num(s.args[1]));
+    } else if (v == "release") {
+        float x = s.args.size() == 2 ? Num(s.args[0]) : _pointerX;
+        float y = s.args.size() == 2 ? Num(s.args[1]) : _pointerY;
+        release(x, y);
+    } else if (v == "hold") {
+        float x = Num(s.args[0]), y = Num(s.args[1]);
+        press(x, y);
+        waitFrames(std::max(0, FramesFor(Num(s.args[2])) - 1));
+        release(x, y);
+    } else if (v == "tap-object" || v == "tap-sprite") {
+        Vec2 p;
+        std::string why;
+        if (!ObjectPoint(s.args[0], p, why, v == "tap-sprite")) {
+            Fail(s, why);
+            return false;
+        }
+        press(p.x, p.y);
+        release(p.x, p.y);
+    } else if (v == "drag-object" || v == "drag-sprite") {
+        Vec2 p;
+        std::string why;
+        if (!ObjectPoint(s.args[0], p, why, v == "drag-sprite")) {
+            Fail(s, why);
+            return false;
+        }
+        float seconds = s.args.size() == 3 ? Num(s.args[2]) : 0.5f;
+        press(p.x, p.y);
+        // Small moves first so the drag begins at the source, then travel to the target.
+        for (int i = 1; i <= 4; ++i)
+            move(p.x + 6.0f * static_cast<float>(i), p.y);
+        Action a{Action::DragToObject};
+        a.target = s.args[1];
+        a.frames = std::max(1, FramesFor(seconds));
+        _actions.push_back(a);
+    } else if (v == "swipe") {
+        float w = static_cast<float>(Platform::ScreenWidth()),
+              h = static_cast<float>(Platform::ScreenHeight());
+        float cx = w / 2, cy = h / 2, dx = 0, dy = 0, len = std::min(w, h) * 0.35f;
+        const std::string& d = s.args[0];
+        if (d == "left") dx = -len;
+        if (d == "right") dx = len;
+        if (d == "up") dy = -len;
+        if (d == "down") dy = len;
+        press(cx - dx / 2, cy - dy / 2);
+        for (int i = 1; i <= 6; ++i)
+            move(cx - dx / 2 + dx * static_cast<float>(i) / 6, cy - dy / 2 + dy * static_cast<float>(i) / 6);
+        release(cx + dx / 2, cy + dy / 2);
+    } else if (v == "screenshot") {
+        auto& hooks = AutomationHooks::Get();
+        if (!hooks.screenshot) {
+            Fail(s, "screenshots are not available");
+            return false;
+        }
+        if (!hooks.screenshot(s.args[0])) {
+            Fail(s, "could not save " + s.args[0]);
+            return false;
+        }
+    } else if (v == "expect-log") {
+        if (!Log::Contains(s.args[0])) {
+            Fail(s, "the log does not contain \"" + s.args[0] + "\"");
+            return false;
+        }
+    } else if (v == "expect-no-log") {
+        // The failure line itself would contain the text; check before writing it.
+        if (Log::Contains(s.args[0])) {
+            Fail(s, "the log contains the unwanted text");
+            return false;
+        }
+    } else if (v == "expect-active") {
+        if (!World::Find(s.args[0], true)) {
+            Fail(s, "no active object \"" + s.args[0] + "\"");
+            return false;
+        }
+    } else if (v == "expect-inactive") {
+        GameObject* go = World::Find(s.args[0], false);
+        if (go && go->activeInHierarchy()) {
+            bool anyInactive = false;
+            World::Visit([&](GameObject* g) {
+                if (g->name() == s.args[0] && !g->activeInHierarchy()) anyInactive = true;
+                return anyInactive;
+            });
+            if (!anyInactive || World::Find(s.args[0], true)) {
+                Fail(s, "object \"" + s.args[0] + "\" is active");
+                return false;
+            }
+        }
+    } else if (v == "quit") {
+        Finish(0);
+        return false;
+    }
+    return true;
+}
+
+void ScenarioRunner::BeforeFrame() {
+    if (_finished) return;
+    // Run instant steps until one needs frames.
+    while (_action >= _actions.size()) {
+        if (_index >= _steps.size()) {
+            Log::Info("scenario finished");
+            Finish(0);
+            return;
+        }
+        const ScenarioStep& s = _steps[_index++];
+        Log::Info("scenario line " + std::to_string(s.line) + ": " + s.text);
+        if (!StartStep(s)) return;
+    }
+    Action& a = _actions[_action];
+    switch (a.kind) {
+    case Action::Wait:
+        ++_action;
+        break;
+    case Action::Press:
+    case Action::Move:
+    case Action::Release:
+        _pointerX = a.x;
+        _pointerY = a.y;
+        Input::FeedPointer(0, a.x, a.y, a.kind != Action::Release);
+        ++_action;
+        break;
+    case Action::DragBegin:
+        ++_action;
+        break;
+    case Action::DragToObject: {
+        if (a.step == 0) {
+            Vec2 target;
+            std::string why;
+            if (!ObjectPoint(a.target, target, why, false)) {
+                Input::FeedPointer(0, _pointerX, _pointerY, false);
+                Fail(_steps[_index - 1], why);
+                return;
+            }
+            a.fromX = _pointerX;
+            a.fromY = _pointerY;
+            a.x = target.x;
+            a.y = target.y;
+        }
+        a.step++;
+        float t = static_cast<float>(a.step) / static_cast<float>(a.frames);
+        _pointerX = a.fromX + (a.x - a.fromX) * t;
+        _pointerY = a.fromY + (a.y - a.fromY) * t;
+        Input::FeedPointer(0, _pointerX, _pointerY, true);
+        if (a.step >= a.frames) {
+            // Release at the target on the following frame.
+            _actions[_action] = {Action::Release, a.x, a.y};
+        }
+        break;
+    }
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,55 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+/// One step of an automation scenario (see design: wait, frames, tap, press/move/release, hold,
+/// tap-object, drag-object, tap-sprite, drag-sprite, swipe, screenshot, expect-*, quit).
+struct ScenarioStep {
+    int line = 0;
+    std::string text; // the line as written, for messages
+    std::string verb;
+    std::vector<std::string> args;
+};
+
+/// Parses scenario text; on a malformed line returns nullopt and sets `error` to "line N: ...".
+std::optional<std::vector<ScenarioStep>> ParseScenario(const std::string& text, std::string& error);
+
+/// Runs a scenario through the engine's frame hook: each frame it feeds input or checks what the step
+/// asks, then lets the frame run. A failing step prints its line, the step and why, and ends the run
+/// with exit status 1; the end of the scenario (or `quit`) ends it with 0.
+class ScenarioRunner {
+public:
+    explicit ScenarioRunner(std::vector<ScenarioStep> steps);
+    /// Installs the runner as the engine's frame hook.
+    void Install();
+    bool Finished() const { return _finished; }
+    bool Failed() const { return _failed; }
+
+private:
+    void BeforeFrame();
+    bool StartStep(const ScenarioStep& step); // false: failed
+    void Fail(const ScenarioStep& step, const std::string& why);
+    void Finish(int code);
+
+    std::vector<ScenarioStep> _steps;
+    size_t _index = 0;
+    bool _finished = false;
+    bool _failed = false;
+    // Input actions spread over frames: each entry is applied before one frame.
+    struct Action {
+        enum Kind { Wait, Press, Move, Release, DragBegin, DragToObject } kind = Wait;
+        float x = 0, y = 0;
+        std::string target; // for DragToObject
+        int frames = 0;     // DragToObject: frames to spend moving
+        int step = 0;
+        float fromX = 0, fromY = 0;
+    };
+    std::vector<Action> _actions;
+    size_t _action = 0;
+    float _pointerX = 0, _pointerY = 0;
+};
+
+} // namespace eng
