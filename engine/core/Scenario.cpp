@@ -181,16 +181,24 @@ bool ObjectPoint(const std::string& name, Vec2& out, std::string& why, bool spri
 }
 } // namespace
 
+ScenarioRunner::Action ScenarioRunner::MakeAction(Action::Kind kind, float x, float y) {
+    Action a;
+    a.kind = kind;
+    a.x = x;
+    a.y = y;
+    return a;
+}
+
 bool ScenarioRunner::StartStep(const ScenarioStep& s) {
     _actions.clear();
     _action = 0;
     auto waitFrames = [&](int n) {
         for (int i = 0; i < n; ++i)
-            _actions.push_back({Action::Wait});
+            _actions.push_back(Action{});
     };
-    auto press = [&](float x, float y) { _actions.push_back({Action::Press, x, y}); };
-    auto move = [&](float x, float y) { _actions.push_back({Action::Move, x, y}); };
-    auto release = [&](float x, float y) { _actions.push_back({Action::Release, x, y}); };
+    auto press = [&](float x, float y) { _actions.push_back(MakeAction(Action::Press, x, y)); };
+    auto move = [&](float x, float y) { _actions.push_back(MakeAction(Action::Move, x, y)); };
+    auto release = [&](float x, float y) { _actions.push_back(MakeAction(Action::Release, x, y)); };
     const std::string& v = s.verb;
     if (v == "wait") {
         waitFrames(FramesFor(Num(s.args[0])));
@@ -233,7 +241,8 @@ bool ScenarioRunner::StartStep(const ScenarioStep& s) {
         // Small moves first so the drag begins at the source, then travel to the target.
         for (int i = 1; i <= 4; ++i)
             move(p.x + 6.0f * static_cast<float>(i), p.y);
-        Action a{Action::DragToObject};
+        Action a;
+        a.kind = Action::DragToObject;
         a.target = s.args[1];
         a.frames = std::max(1, FramesFor(seconds));
         _actions.push_back(a);
@@ -322,9 +331,6 @@ void ScenarioRunner::BeforeFrame() {
         Input::FeedPointer(0, a.x, a.y, a.kind != Action::Release);
         ++_action;
         break;
-    case Action::DragBegin:
-        ++_action;
-        break;
     case Action::DragToObject: {
         if (a.step == 0) {
             Vec2 target;
@@ -346,7 +352,7 @@ void ScenarioRunner::BeforeFrame() {
         Input::FeedPointer(0, _pointerX, _pointerY, true);
         if (a.step >= a.frames) {
             // Release at the target on the following frame.
-            _actions[_action] = {Action::Release, a.x, a.y};
+            _actions[_action] = MakeAction(Action::Release, a.x, a.y);
         }
         break;
     }

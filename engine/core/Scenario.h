@@ -40,13 +40,14 @@ private:
     bool _failed = false;
     // Input actions spread over frames: each entry is applied before one frame.
     struct Action {
-        enum Kind { Wait, Press, Move, Release, DragBegin, DragToObject } kind = Wait;
+        enum Kind { Wait, Press, Move, Release, DragToObject } kind = Wait;
         float x = 0, y = 0;
         std::string target; // for DragToObject
         int frames = 0;     // DragToObject: frames to spend moving
         int step = 0;
         float fromX = 0, fromY = 0;
     };
+    static Action MakeAction(Action::Kind kind, float x, float y);
     std::vector<Action> _actions;
     size_t _action = 0;
     float _pointerX = 0, _pointerY = 0;

@@ -50,7 +50,7 @@ void CollectComponents(GameObject* go, std::vector<Component*>& out) {
 
 template <class Fn> void ForEachLive(Fn&& fn) {
     for (Component* c : W().updateList) {
-        if (c->Destroyed() || !c->IsActiveAndEnabled()) continue;
+        if (c->Destroyed() || c->gameObject()->Destroyed() || !c->IsActiveAndEnabled()) continue;
         fn(c);
     }
 }

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/RegisterComponent.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+enum class Mode { Once, Loop, PingPong };
+
+struct Probe : Component {
+    int Count = 0;
+    float Speed = 1;
+    std::string Label;
+    Vec3 Offset;
+    Color Tint;
+    bool Flag = false;
+    Mode Kind = Mode::Once;
+    GameObject* Target = nullptr;
+    Transform* Anchor = nullptr;
+    std::vector<GameObject*> Items;
+    SceneEvent OnFire;
+    // What the creation step saw.
+    bool targetSetAtAwake = false;
+    int ups = 0;
+    int lastArg = 0;
+
+    void Reflect(Fields& f) {
+        f.Field("Count", Count);
+        f.Field("Speed", Speed);
+        f.Field("Label", Label);
+        f.Field("Offset", Offset);
+        f.Field("Tint", Tint);
+        f.Field("Flag", Flag);
+        f.Enum("Kind", Kind, {"Once", "Loop", "PingPong"});
+        f.Field("Target", Target);
+        f.Field("Anchor", Anchor);
+        f.Field("Items", Items);
+        f.Field("OnFire", OnFire);
+    }
+    static void Operations(OperationTable<Probe>& ops) {
+        ops.Add("Up", &Probe::Up);
+        ops.Add("SetArg", &Probe::SetArg);
+    }
+    void Up() { ups++; }
+    void SetArg(int v) { lastArg = v; }
+    void Awake() override { targetSetAtAwake = Target != nullptr; }
+};
+DG_REGISTER_COMPONENT(Probe);
+
+class SceneLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("dg-scenes-" + std::to_string(::getpid()));
+        fs::create_directories(root / "Scenes");
+        fs::create_directories(root / "Resources" / "ShareScene" / "UIPrefab");
+        Resources::SetAssetsRoot(root);
+        EngineOptions o;
+        o.headless = true;
+        o.noRender = true;
+        o.assetsDir = root.string();
+        o.dataDir = (root / "data").string();
+        Engine::Init(o);
+        Log::ClearCaptured();
+    }
+    void TearDown() override {
+        World::Reset();
+        fs::remove_all(root);
+    }
+    void Write(const fs::path& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+    fs::path root;
+};
+} // namespace
+
+TEST_F(SceneLoadTest, FieldsReferencesAndEventsAreBoundBeforeCreation) {
+    Write("Scenes/A.json", R"({"name": "A", "objects": [
+      {"name": "Holder", "position": [1, 2, 0], "components": [{"type": "Probe", "Count": 3, "Speed": 2.5,
+        "Label": "hi", "Offset": [1, 2, 3], "Tint": "#FF000080", "Flag": true, "Kind": "PingPong",
+        "Target": "Other", "Anchor": "Other/Deep", "Items": ["Other", "Holder"],
+        "OnFire": [{"target": "Other", "component": "Probe", "method": "Up"},
+                   {"target": "Other", "component": "Probe", "method": "SetArg", "arg": 7},
+                   {"target": "Other/Deep", "method": "SetActive", "arg": false}]}]},
+      {"name": "Other", "components": [{"type": "Probe"}], "children": [{"name": "Deep"}]}
+    ]})");
+    ASSERT_TRUE(SceneManager::LoadSceneNow("A"));
+    EXPECT_EQ(World::ActiveScene()->name(), "A");
+    GameObject* holder = World::Find("Holder");
+    ASSERT_NE(holder, nullptr);
+    auto* p = holder->GetComponent<Probe>();
+    EXPECT_EQ(p->Count, 3);
+    EXPECT_FLOAT_EQ(p->Speed, 2.5f);
+    EXPECT_EQ(p->Label, "hi");
+    EXPECT_EQ(p->Offset, (Vec3{1, 2, 3}));
+    EXPECT_NEAR(p->Tint.a, 0.5f, 0.01f);
+    EXPECT_TRUE(p->Flag);
+    EXPECT_EQ(p->Kind, Mode::PingPong);
+    EXPECT_EQ(p->Target, World::Find("Other"));
+    EXPECT_EQ(p->Anchor, World::Find("Other/Deep")->transform());
+    ASSERT_EQ(p->Items.size(), 2u);
+    EXPECT_EQ(p->Items[1], holder);
+    EXPECT_TRUE(p->targetSetAtAwake);
+    p->OnFire.Invoke();
+    auto* other = World::Find("Other")->GetComponent<Probe>();
+    EXPECT_EQ(other->ups, 1);
+    EXPECT_EQ(other->lastArg, 7);
+    EXPECT_EQ(World::Find("Deep"), nullptr);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0) << Log::Captured();
+}
+
+TEST_F(SceneLoadTest, BadContentLogsFileObjectAndFieldAndTheRestLoads) {
+    Write("Scenes/Bad.json", R"({"objects": [
+      {"name": "Broken", "components": [{"type": "NoSuchType"}, {"type": "Probe", "Count": "three",
+        "Nope": 1, "Target": "Missing", "OnFire": [{"target": "Broken", "component": "Probe", "method": "Fly"}]}]},
+      {"name": "Fine"}
+    ]})");
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Bad"));
+    EXPECT_NE(World::Find("Fine"), nullptr);
+    const std::string& log = Log::Captured();
+    EXPECT_NE(log.find("Bad.json: object \"Broken\""), std::string::npos);
+    EXPECT_NE(log.find("unknown component type \"NoSuchType\""), std::string::npos);
+    EXPECT_NE(log.find("Probe.Count\": expected a number"), std::string::npos);
+    EXPECT_NE(log.find("Probe.Nope\": unknown field"), std::string::npos);
+    EXPECT_NE(log.find("no object \"Missing\""), std::string::npos);
+    EXPECT_NE(log.find("has no operation \"Fly\""), std::string::npos);
+    EXPECT_EQ(World::Find("Broken")->GetComponent<Probe>()->Count, 0);
+
+    Write("Scenes/NotJson.json", "{ nope");
+    EXPECT_FALSE(SceneManager::LoadSceneNow("NotJson"));
+    EXPECT_NE(World::Find("Fine"), nullptr); // a failed load leaves the current scene alone
+    EXPECT_FALSE(SceneManager::LoadSceneNow("Absent"));
+}
+
+TEST_F(SceneLoadTest, TemplatesInstantiateWithCloneNameAndNest) {
+    Write("Resources/ShareScene/UIPrefab/Panel.json",
+          R"({"name": "Panel", "components": [{"type": "Probe", "Target": "Panel/Inner"}],
+              "children": [{"name": "Inner"}]})");
+    Write("Scenes/N.json", R"({"objects": [{"name": "Host", "template": "ShareScene/UIPrefab/Panel",
+              "position": [5, 0, 0]}]})");
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* copy = Instantiate("ShareScene/UIPrefab/Panel", parent->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Panel(Clone)");
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    EXPECT_EQ(copy->GetComponent<Probe>()->Target, copy->transform()->GetChild(0)->gameObject());
+    ASSERT_TRUE(SceneManager::LoadSceneNow("N"));
+    GameObject* host = World::Find("Host");
+    ASSERT_NE(host, nullptr);
+    EXPECT_FLOAT_EQ(host->transform()->position().x, 5);
+    EXPECT_NE(World::Find("Host/Inner"), nullptr);
+    EXPECT_EQ(Instantiate("ShareScene/UIPrefab/Missing"), nullptr);
+}
+
+TEST_F(SceneLoadTest, AsyncLoadHoldsActivationAndSingleModeReplacesTheScene) {
+    Write("Scenes/One.json", R"({"objects": [{"name": "First"}]})");
+    Write("Scenes/Two.json", R"({"objects": [{"name": "Second"}]})");
+    ASSERT_TRUE(SceneManager::LoadSceneNow("One"));
+    GameObject* keep = GameObject::Create("Kept");
+    GameObject::DontDestroyOnLoad(keep);
+    auto op = SceneManager::LoadSceneAsync("Two");
+    op->allowSceneActivation = false;
+    // The file is parsed on a worker thread; give it real time.
+    for (int i = 0; i < 500 && op->progress() < 0.9f; ++i) {
+        Engine::Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    SceneManager::WaitForWorkers();
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    Engine::Frame();
+    EXPECT_FALSE(op->isDone());
+    EXPECT_NE(World::Find("First"), nullptr);
+    op->allowSceneActivation = true;
+    Engine::Frame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(World::Find("First"), nullptr);
+    EXPECT_NE(World::Find("Second"), nullptr);
+    EXPECT_NE(World::Find("Kept"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Two");
+    SceneManager::LoadScene("One", LoadSceneMode::Additive);
+    Engine::Frame();
+    EXPECT_NE(World::Find("First"), nullptr);
+    EXPECT_NE(World::Find("Second"), nullptr);
+}
