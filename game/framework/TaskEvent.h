@@ -1,0 +1,5 @@
+#pragma once
+#include <functional>
+
+/// The work of a scheduled task: no arguments, no result.
+using TaskEvent = std::function<void()>;

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/EngineOptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "game/framework/LanguageManager.h"
+
+namespace {
+void SetDeviceLanguage(const std::string& lang) {
+    eng::EngineOptions o;
+    o.lang = lang;
+    o.dataDir = (std::filesystem::temp_directory_path() / "dg-framework-lang").string();
+    eng::Platform::Init(o);
+}
+} // namespace
+
+TEST(LanguageManager, ChineseNamesGiveTheChineseVersionEverythingElseEnglish) {
+    struct Case {
+        const char* lang; // what the device reports (a system language name or a locale)
+        bool chinese;
+    };
+    const Case cases[] = {
+        {"ChineseSimplified", true},
+        {"ChineseTraditional", true},
+        {"Chinese", true},
+        {"zh_CN.UTF-8", true},
+        {"zh_TW", true},
+        {"zh", true},
+        {"English", false},
+        {"Japanese", false},
+        {"Unknown", false},
+        {"xx_YY", false},   // an unknown locale is reported as "Unknown"
+        {"chinese", false}, // not a system language name: the comparison is case-sensitive
+    };
+    for (const Case& c : cases) {
+        SetDeviceLanguage(c.lang);
+        EXPECT_EQ(LanguageManager::ReadLanguage(), c.chinese) << c.lang;
+        EXPECT_EQ(LanguageManager::isChineseVersion, c.chinese) << c.lang;
+    }
+}
+
+TEST(LanguageManager, ReadsTheLanguageWhenCreated) {
+    SetDeviceLanguage("Chinese");
+    LanguageManager::isChineseVersion = false;
+    eng::GameObject::Create("GameRoot")->AddComponentByName("LanguageManager");
+    EXPECT_TRUE(LanguageManager::isChineseVersion);
+    SetDeviceLanguage("English");
+    LanguageManager::ReadLanguage();
+}
+
+TEST(LanguageManager, PushTextIsTheDecimalNumber) {
+    EXPECT_EQ(LanguageManager::GetPushText(0), "0");
+    EXPECT_EQ(LanguageManager::GetPushText(-42), "-42");
+    EXPECT_EQ(LanguageManager::GetPushText(2147483647), "2147483647");
+}
