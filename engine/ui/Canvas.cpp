@@ -1,0 +1,94 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/RegisterComponent.h"
+#include "engine/platform/Platform.h"
+
+namespace eng {
+
+DG_REGISTER_COMPONENT(Canvas);
+
+namespace {
+struct CanvasList {
+    std::vector<Canvas*> enabled; // in enabling order
+    std::vector<Canvas*> roots;
+};
+CanvasList& L() {
+    static CanvasList l;
+    return l;
+}
+} // namespace
+
+void Canvas::SetReferenceResolution(Vec2 r) {
+    _referenceResolution = r;
+    _appliedWidth = -1;
+}
+
+void Canvas::SetMatchWidthOrHeight(float m) {
+    _matchWidthOrHeight = mathf::Clamp01(m);
+    _appliedWidth = -1;
+}
+
+bool Canvas::isRootCanvas() const {
+    GameObject* p = gameObject()->ParentObject();
+    return !p || !p->GetComponentInParent<Canvas>(true);
+}
+
+void Canvas::Awake() {
+    if (!gameObject()->rectTransform())
+        Log::Warning("Canvas on \"" + gameObject()->name() +
+                     "\" needs a RectTransform (\"rect\" in the node)");
+}
+
+void Canvas::OnEnable() {
+    L().enabled.push_back(this);
+    _appliedWidth = -1;
+}
+
+void Canvas::OnDisable() {
+    auto& v = L().enabled;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+const std::vector<Canvas*>& Canvas::RootCanvases() {
+    CanvasList& l = L();
+    // Re-parenting can turn a root canvas into a nested one; the check is cheap for a handful of canvases.
+    l.roots.clear();
+    for (Canvas* c : l.enabled)
+        if (!c->Destroyed() && c->isRootCanvas()) l.roots.push_back(c);
+    std::stable_sort(l.roots.begin(), l.roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
+    return l.roots;
+}
+
+void Canvas::ApplyScaler() {
+    RectTransform* rt = gameObject()->rectTransform();
+    if (!rt || !isRootCanvas()) return;
+    int w = Platform::ScreenWidth(), h = Platform::ScreenHeight();
+    if (w <= 0 || h <= 0 || _referenceResolution.x <= 0 || _referenceResolution.y <= 0) return;
+    if (w == _appliedWidth && h == _appliedHeight) return;
+    _appliedWidth = w;
+    _appliedHeight = h;
+    // Blend the width and height ratios in log space, so that halfway between is a geometric mean.
+    float lw = std::log2(static_cast<float>(w) / _referenceResolution.x);
+    float lh = std::log2(static_cast<float>(h) / _referenceResolution.y);
+    _scale = std::exp2(lw + (lh - lw) * _matchWidthOrHeight);
+    Vec3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vec3::One();
+    auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-6f ? a / b : a; };
+    rt->SetLocalScale({safeDiv(_scale, parentScale.x), safeDiv(_scale, parentScale.y), 1});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({static_cast<float>(w) / _scale, static_cast<float>(h) / _scale});
+    rt->SetPosition({static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, 0});
+}
+
+void Canvas::Reflect(Fields& f) {
+    f.Field("referenceResolution", _referenceResolution);
+    f.Field("matchWidthOrHeight", _matchWidthOrHeight);
+    f.Field("sortingOrder", _sortingOrder);
+}
+
+} // namespace eng

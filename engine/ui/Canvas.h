@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Fields;
+class GameObject;
+
+/// The root of a UI tree. It scales a reference layout (1920x1080 by default) to the screen by its height
+/// (or width, or a blend: matchWidthOrHeight 0 = width, 1 = height) and places its RectTransform so that
+/// canvas pixels map onto the window: UI world space is screen pixels, origin bottom-left. Children are
+/// drawn in hierarchy order, the last sibling on top; canvases among themselves by sortingOrder, then by
+/// the order they were enabled. A canvas inside another canvas is part of the outer one.
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vec2 r);
+    float matchWidthOrHeight() const { return _matchWidthOrHeight; }
+    void SetMatchWidthOrHeight(float m);
+    int sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    /// Screen pixels per canvas pixel.
+    float scaleFactor() const { return _scale; }
+    /// Not inside another canvas.
+    bool isRootCanvas() const;
+
+    /// Sizes and places the root rectangle for the current screen; does nothing when nothing changed.
+    void ApplyScaler();
+    /// Enabled root canvases in drawing order (bottom first); valid until the next call.
+    static const std::vector<Canvas*>& RootCanvases();
+
+    void Reflect(Fields& f);
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Vec2 _referenceResolution{1920, 1080};
+    float _matchWidthOrHeight = 1;
+    int _sortingOrder = 0;
+    float _scale = 1;
+    int _appliedWidth = -1, _appliedHeight = -1;
+};
+
+} // namespace eng

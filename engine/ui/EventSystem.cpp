@@ -1,0 +1,244 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/SwipeGesture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UIAutomation.h"
+
+namespace eng {
+
+DG_ENGINE_SYSTEM(EventSystem);
+
+namespace {
+
+struct PointerState {
+    int id = 0;
+    bool held = false;
+    PointerEventData data;
+    Handle<GameObject> press, rawPress, drag, click;
+};
+
+struct EventState {
+    std::vector<EventSystem::Element> elements;
+    std::vector<RaycastResult> hits;
+    std::vector<PointerState> pointers;
+    float dragThreshold = 10;
+};
+
+EventState& S() {
+    static EventState s;
+    return s;
+}
+
+void Collect(GameObject* go, CanvasGroup::State state, std::vector<EventSystem::Element>& out) {
+    if (go->Destroyed() || !go->activeInHierarchy()) return;
+    const auto& comps = go->components();
+    for (auto& c : comps)
+        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) g->Apply(state);
+    for (auto& c : comps)
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->Destroyed())
+            out.push_back({g, state});
+    for (Transform* child : go->transform()->children())
+        Collect(child->gameObject(), state, out);
+}
+
+bool PassesFilters(GameObject* go, Vec2 p) {
+    for (GameObject* g = go; g; g = g->ParentObject())
+        for (auto& c : g->components())
+            if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(c.get()); f && c->enabled() && !c->Destroyed())
+                if (!f->IsRaycastLocationValid(p)) return false;
+    return true;
+}
+
+PointerState* FindPointer(int id) {
+    for (auto& p : S().pointers)
+        if (p.held && p.id == id) return &p;
+    return nullptr;
+}
+
+PointerState& NewPointer(int id) {
+    for (auto& p : S().pointers)
+        if (!p.held) {
+            p = PointerState{};
+            p.id = id;
+            return p;
+        }
+    S().pointers.push_back(PointerState{});
+    S().pointers.back().id = id;
+    return S().pointers.back();
+}
+
+// Refreshes the transient pointers of the event data from the handles (objects may have gone).
+void SyncData(PointerState& p) {
+    p.data.pointerPress = p.press.Live();
+    p.data.rawPointerPress = p.rawPress.Live();
+    p.data.pointerDrag = p.drag.Live();
+}
+
+void Press(PointerState& p, const Touch& t) {
+    PointerEventData& d = p.data;
+    d = PointerEventData{};
+    d.pointerId = t.fingerId;
+    d.position = d.pressPosition = t.position;
+    d.eligibleForClick = true;
+    d.pointerCurrentRaycast = d.pointerPressRaycast = EventSystem::Raycast(t.position);
+    GameObject* hit = d.pointerCurrentRaycast.gameObject;
+    p.rawPress = hit;
+    d.rawPointerPress = hit;
+    GameObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    p.click = click;
+    p.drag = drag;
+    d.pointerDrag = drag;
+    GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    if (!press) press = click;
+    p.press = press;
+    SyncData(p);
+}
+
+void Move(PointerState& p, const Touch& t) {
+    PointerEventData& d = p.data;
+    SyncData(p);
+    d.position = t.position;
+    d.delta = t.deltaPosition;
+    d.pointerCurrentRaycast = EventSystem::Raycast(t.position);
+    GameObject* drag = d.pointerDrag;
+    if (drag && !d.dragging &&
+        (t.position - d.pressPosition).SqrLength() >= S().dragThreshold * S().dragThreshold) {
+        d.dragging = true;
+        // A drag is not a click; the press target hears its release now when it is not the dragged one.
+        d.eligibleForClick = false;
+        if (d.pointerPress && d.pointerPress != drag) {
+            ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress,
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+            p.press.Reset();
+            d.pointerPress = nullptr;
+        }
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+    }
+    SyncData(p);
+    if (d.dragging && d.pointerDrag && d.delta.SqrLength() > 0)
+        ExecuteEvents::Execute<IDragHandler>(d.pointerDrag, [&](IDragHandler& h) { h.OnDrag(d); });
+}
+
+void Release(PointerState& p, const Touch& t) {
+    PointerEventData& d = p.data;
+    bool canceled = t.phase == TouchPhase::Canceled;
+    SyncData(p);
+    d.position = t.position;
+    d.delta = t.deltaPosition;
+    d.pointerCurrentRaycast = EventSystem::Raycast(t.position);
+    GameObject* over = d.pointerCurrentRaycast.gameObject;
+    if (d.pointerPress)
+        ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress,
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    GameObject* click = p.click.Live();
+    if (!canceled && d.eligibleForClick && click &&
+        ExecuteEvents::GetEventHandler<IPointerClickHandler>(over) == click) {
+        ExecuteEvents::Execute<IPointerClickHandler>(click,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    } else if (!canceled && d.dragging && d.pointerDrag) {
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(d); });
+    }
+    d.eligibleForClick = false;
+    SyncData(p);
+    if (d.dragging && d.pointerDrag)
+        ExecuteEvents::Execute<IEndDragHandler>(d.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    d.dragging = false;
+    p.held = false;
+}
+
+} // namespace
+
+bool EventSystem::Init(const EngineOptions& /*options*/) {
+    S().pointers.clear();
+    SwipeGesture::SetOverUiTest([](Vec2 p) { return Raycast(p).isValid(); });
+    InstallUIAutomationHooks();
+    return true;
+}
+
+void EventSystem::Shutdown() {
+    S().pointers.clear();
+}
+
+void EventSystem::BeginFrame() {
+    const std::vector<Touch>& touches = Input::touches();
+    for (size_t i = 0; i < touches.size(); ++i) {
+        const Touch t = touches[i];
+        switch (t.phase) {
+        case TouchPhase::Began: {
+            PointerState& p = NewPointer(t.fingerId);
+            p.held = true;
+            Press(p, t);
+            break;
+        }
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            if (PointerState* p = FindPointer(t.fingerId)) Move(*p, t);
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            if (PointerState* p = FindPointer(t.fingerId)) Release(*p, t);
+            break;
+        }
+    }
+}
+
+const std::vector<EventSystem::Element>& EventSystem::CollectElements() {
+    auto& out = S().elements;
+    out.clear();
+    for (Canvas* c : Canvas::RootCanvases()) {
+        c->ApplyScaler();
+        Collect(c->gameObject(), CanvasGroup::State{}, out);
+    }
+    return out;
+}
+
+void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& out) {
+    out.clear();
+    const auto& elements = CollectElements();
+    for (size_t i = elements.size(); i-- > 0;) {
+        const Element& e = elements[i];
+        if (!e.group.blocksRaycasts || !e.graphic->raycastTarget()) continue;
+        if (!e.graphic->ContainsScreenPoint(screenPoint)) continue;
+        GameObject* go = e.graphic->gameObject();
+        if (!PassesFilters(go, screenPoint)) continue;
+        out.push_back({go, static_cast<int>(i), screenPoint});
+    }
+}
+
+RaycastResult EventSystem::Raycast(Vec2 screenPoint) {
+    auto& hits = S().hits;
+    RaycastAll(screenPoint, hits);
+    return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) {
+    if (pointerId < 0) return Raycast(Input::mousePosition()).isValid();
+    for (const Touch& t : Input::touches())
+        if (t.fingerId == pointerId) return Raycast(t.position).isValid();
+    return false;
+}
+
+float EventSystem::dragThreshold() {
+    return S().dragThreshold;
+}
+
+void EventSystem::SetDragThreshold(float pixels) {
+    S().dragThreshold = pixels < 0 ? 0 : pixels;
+}
+
+const PointerEventData* EventSystem::PointerData(int pointerId) {
+    PointerState* p = FindPointer(pointerId);
+    if (!p) return nullptr;
+    SyncData(*p);
+    return &p->data;
+}
+
+} // namespace eng

@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
+
+namespace eng {
+
+class Fields;
+
+/// Base of every drawn UI element (image, raw image, text): a colour, whether it takes pointer hits, and
+/// its rectangle. UI world space is screen pixels with the origin at the bottom-left (the canvas maps
+/// itself onto the screen), so world corners are screen points.
+class Graphic : public Component {
+public:
+    Color color() const { return _color; }
+    /// The element's own colour (tweens animate it).
+    void SetColor(Color c) { _color = c; }
+    /// Whether the element receives pointer hits.
+    bool raycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool v) { _raycastTarget = v; }
+    /// A colour multiplied in while drawing, owned by selectables (press tint); not serialised.
+    Color tint() const { return _tint; }
+    void SetTint(Color c) { _tint = c; }
+    /// Extra opacity owned by toggles for their check mark; not serialised.
+    float toggleAlpha() const { return _toggleAlpha; }
+    void SetToggleAlpha(float a) { _toggleAlpha = a; }
+
+    RectTransform* rectTransform() const;
+    /// True when `screenPoint` lies inside the element's rectangle (rotation and scale included).
+    bool ContainsScreenPoint(Vec2 screenPoint) const;
+    /// The colour as drawn: own colour x tint, alpha also x toggle alpha x `groupAlpha`.
+    Color DrawColor(float groupAlpha) const;
+    /// Draws the element; `groupAlpha` is the combined opacity of the canvas groups above it.
+    virtual void DrawGraphic(float /*groupAlpha*/) {}
+
+protected:
+    void ReflectGraphic(Fields& f);
+
+private:
+    Color _color = Color::White();
+    Color _tint = Color::White();
+    float _toggleAlpha = 1;
+    bool _raycastTarget = true;
+};
+
+} // namespace eng

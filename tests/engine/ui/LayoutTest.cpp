@@ -1,0 +1,66 @@
+#include "UITestSupport.h"
+
+using namespace eng;
+using uitest::UITest;
+
+namespace {
+void ExpectNear(Vec2 a, Vec2 b) {
+    EXPECT_NEAR(a.x, b.x, 0.01f);
+    EXPECT_NEAR(a.y, b.y, 0.01f);
+}
+Vec2 Corner(GameObject* go, int i) {
+    Vec3 c[4];
+    go->rectTransform()->GetWorldCorners(c);
+    return c[i].xy();
+}
+} // namespace
+
+TEST_F(UITest, CanvasScalesTheReferenceLayoutByScreenHeight) {
+    RectTransform* root = canvasObject->rectTransform();
+    ExpectNear(root->size(), {1920, 1080});
+    EXPECT_NEAR(canvas->scaleFactor(), 2.0f / 3.0f, 1e-5f);
+    ExpectNear(Corner(canvasObject, 0), {0, 0});
+    ExpectNear(Corner(canvasObject, 2), {1280, 720});
+
+    // A phone wider than 16:9 keeps the height and gets a wider canvas.
+    Platform::SetScreenSize(2340, 1080);
+    canvas->ApplyScaler();
+    ExpectNear(root->size(), {2340, 1080});
+    ExpectNear(Corner(canvasObject, 2), {2340, 1080});
+}
+
+TEST_F(UITest, AnchorsPivotsAndStretchMapOntoScreenPixels) {
+    GameObject* centred = Box("Centred", {100, 50}, {200, 100});
+    ExpectNear(Corner(centred, 0), Screen({0, 0}));
+    ExpectNear(Corner(centred, 2), Screen({200, 100}));
+
+    // Top-left anchor and pivot: the offset runs from the canvas's top-left corner.
+    GameObject* corner = Box("Corner", {0, 0}, {100, 50});
+    RectTransform* rt = corner->rectTransform();
+    rt->SetAnchorMin({0, 1});
+    rt->SetAnchorMax({0, 1});
+    rt->SetPivot({0, 1});
+    rt->SetAnchoredPosition({10, -10});
+    ExpectNear(Corner(corner, 1), Screen({-950, 530}));
+    ExpectNear(Corner(corner, 3), Screen({-850, 480}));
+
+    // Stretched with a 50-pixel margin on each side, and a child stretched inside it.
+    GameObject* panel = Box("Panel", {0, 0}, {-100, -100});
+    panel->rectTransform()->SetAnchorMin({0, 0});
+    panel->rectTransform()->SetAnchorMax({1, 1});
+    ExpectNear(panel->rectTransform()->size(), {1820, 980});
+    ExpectNear(Corner(panel, 0), Screen({-910, -490}));
+    GameObject* half = Box("RightHalf", {0, 0}, {0, 0}, panel);
+    half->rectTransform()->SetAnchorMin({0.5f, 0});
+    half->rectTransform()->SetAnchorMax({1, 1});
+    ExpectNear(half->rectTransform()->size(), {910, 980});
+    ExpectNear(Corner(half, 0), Screen({0, -490}));
+    ExpectNear(Corner(half, 2), Screen({910, 490}));
+
+    // The screen changes: stretched children follow the wider canvas.
+    Platform::SetScreenSize(1920, 720);
+    canvas->ApplyScaler();
+    ExpectNear(canvasObject->rectTransform()->size(), {2880, 1080});
+    ExpectNear(panel->rectTransform()->size(), {2780, 980});
+    ExpectNear(Corner(panel, 0), {50 * uitest::kScale, 50 * uitest::kScale});
+}
