@@ -1,0 +1,57 @@
+#include "game/util/NumberText.h"
+
+#include <charconv>
+
+namespace {
+std::string_view Trim(std::string_view text) {
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool ParseFloat(std::string_view text, float& value) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+' && (text.size() < 2 || text[1] != '-')) text.remove_prefix(1);
+    if (text.empty()) return false;
+    float parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc{} || end != text.data() + text.size()) return false;
+    value = parsed;
+    return true;
+}
+} // namespace
+
+std::string NumberText::Format(float value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
+
+std::string NumberText::Join(std::initializer_list<float> values) {
+    std::string text;
+    for (float value : values) {
+        if (!text.empty()) text += ',';
+        text += Format(value);
+    }
+    return text;
+}
+
+bool NumberText::ParseParts(std::string_view text, std::vector<float*> out) {
+    text = Trim(text);
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t at = text.find(','); at != std::string_view::npos; at = text.find(',', start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    if (parts.size() != out.size()) return false;
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (!ParseFloat(parts[i], *out[i])) return false;
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Math.h"
+
+/// Ballistic launch formulas. `gravityY` is the vertical component of the physics gravity, negative
+/// downwards; pass the world's value when it differs from the default.
+class PhysicsUtils {
+public:
+    static constexpr float kDefaultGravityY = -9.81f;
+
+    /// Seconds to reach the top of a throw `hight` high: sqrt(-2 g hight) / -g.
+    static float GetTimeInTop(float hight, float gravityY = kDefaultGravityY);
+    /// Launch speed of a 45-degree throw that lands `distance` away: sqrt(-0.5 g distance) / 0.70710677.
+    static float GetMaxPower(float distance, float gravityY = kDefaultGravityY);
+    /// Launch velocity of a throw over `distance` whose top is `hight` high: angle atan(4 hight / distance),
+    /// speed sqrt(-2 g hight) / sin(angle), direction (cos, sin, 0).
+    static eng::Vec3 GetForce(float distance, float hight, float gravityY = kDefaultGravityY);
+};
