@@ -113,7 +113,7 @@ void TweenHandle::DoSetUpdate(bool realtime) const {
 void TweenHandle::DoSetLink(Object* owner) const {
     TweenRecord* r = Live(_id);
     if (!r) return;
-    r->link = Handle<Object>(owner);
+    TweenManager::Hold(owner, r->link, r->linkObject);
     r->hasLink = owner != nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,9 @@ float& AxisOf(Vec3& v, int axis) {
 }
 float& AxisOf(Vec2& v, int axis) {
     return axis == 0 ? v.x : v.y;
+}
+bool Alive(const Handle<Object>& obj, const Handle<Object>& owner) {
+    return obj.Live() && (owner == Handle<Object>() || owner.Live());
 }
 TweenValue FromVec3(Vec3 v) {
     return {{v.x, v.y, v.z, 0}};
@@ -37,6 +41,12 @@ TweenManager& TweenManager::Instance() {
 double TweenManager::FullDuration(const TweenRecord& r) {
     if (r.loops < 0) return r.duration > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return static_cast<double>(r.duration) * r.loops;
+}
+
+void TweenManager::Hold(Object* obj, Handle<Object>& handle, Handle<Object>& objectHandle) {
+    handle = Handle<Object>(obj);
+    auto* component = dynamic_cast<Component*>(obj);
+    objectHandle = Handle<Object>(component ? static_cast<Object*>(component->gameObject()) : nullptr);
 }
 
 TweenRecord& TweenManager::NewRecord(bool sequence) {
@@ -177,8 +187,8 @@ void TweenManager::Call(const std::function<void()>& fn) {
 }
 
 bool TweenManager::TargetLost(TweenRecord& r) {
-    if (r.hasTarget && !r.target.Live()) return true;
-    if (r.hasLink && !r.link.Live()) return true;
+    if (r.hasTarget && !Alive(r.target, r.targetObject)) return true;
+    if (r.hasLink && !Alive(r.link, r.linkObject)) return true;
     for (const auto& step : r.steps)
         if (step.child != TweenRecord::kNone && TargetLost(At(step.child))) return true;
     return false;
@@ -324,7 +334,7 @@ void TweenManager::Initialize(TweenRecord& r) {
         if (r.property == TweenProperty::Path) r.path.Build(r.pathPoints);
         return;
     }
-    if (r.hasTarget && !r.target.Live()) return;
+    if (r.hasTarget && !Alive(r.target, r.targetObject)) return;
     r.from = Read(r);
     r.appliedOffset = {};
     if (r.additive || r.relative) {
@@ -338,7 +348,7 @@ void TweenManager::Initialize(TweenRecord& r) {
 }
 
 void TweenManager::Apply(TweenRecord& r, float progress) {
-    if (r.hasTarget && !r.target.Live()) return;
+    if (r.hasTarget && !Alive(r.target, r.targetObject)) return;
     if (r.property == TweenProperty::Path) {
         Vec3 p = r.path.Evaluate(progress);
         auto* t = static_cast<Transform*>(r.target.Get());

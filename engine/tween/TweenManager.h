@@ -36,6 +36,8 @@ public:
     /// Adds `child` to sequence `seq` at `start` seconds; false (logged) when it cannot be nested.
     bool AddStep(TweenRecord& seq, TweenRecord& child, float start);
     void AddCallback(TweenRecord& seq, float start, std::function<void()> fn);
+    /// Holds `obj` (and, for a component, its object) in `handle` and `objectHandle`.
+    static void Hold(Object* obj, Handle<Object>& handle, Handle<Object>& objectHandle);
     /// Total length of all loops (infinity for endless ones).
     static double FullDuration(const TweenRecord& r);
 

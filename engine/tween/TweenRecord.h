@@ -78,8 +78,11 @@ struct TweenRecord {
     bool hasTarget = false;
     bool hasLink = false;
     bool pathLocal = false;
+    // A component dies with its object, which is marked destroyed before the component is: both are held.
     Handle<Object> target;
+    Handle<Object> targetObject;
     Handle<Object> link;
+    Handle<Object> linkObject;
     TweenValue endValue; // as given
     TweenValue from;
     TweenValue change;

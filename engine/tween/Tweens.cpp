@@ -13,7 +13,7 @@ TweenRecord& Make(TweenProperty property, Object* target, float duration) {
     r.property = property;
     r.duration = duration > 0 ? duration : 0;
     r.hasTarget = true;
-    r.target = Handle<Object>(target);
+    TweenManager::Hold(target, r.target, r.targetObject);
     return r;
 }
 Tween Id(const TweenRecord& r) {
@@ -116,7 +116,7 @@ Tween Tweens::Float(std::function<float()> getter, std::function<void(float)> se
 
 Tween Tweens::BodyMoveX(KinematicTarget body, float to, float duration) {
     TweenRecord& r = Make(TweenProperty::Body, nullptr, duration);
-    r.target = body.owner;
+    TweenManager::Hold(body.owner.Get(), r.target, r.targetObject);
     r.body = std::move(body);
     r.axis = 0;
     r.endValue = Scalar(to);
