@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "game/framework/MessageData.h"
 
@@ -19,9 +21,13 @@ public:
 
     /// An empty handler: calls nothing, equal only to other empty handlers.
     MessageHandler() = default;
-    /// A new handler with its own identity.
-    MessageHandler(Function fn) {
-        if (fn) _fn = std::make_shared<const Function>(std::move(fn));
+    /// A new handler with its own identity, from any callable taking a `const MessageData&` (a lambda
+    /// passed straight to `AddMsgListener` can later be removed only with its whole channel).
+    template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, MessageHandler> && std::is_invocable_v<F&, const MessageData&>)
+        MessageHandler(F&& fn) {
+        Function function(std::forward<F>(fn));
+        if (function) _fn = std::make_shared<const Function>(std::move(function));
     }
 
     /// Calls the callable (nothing for an empty handler). Exceptions pass to the caller.

@@ -94,6 +94,16 @@ TEST_F(MsgCenterTest, EmptiedChannelStaysKnownButRemovingTheChannelForgetsIt) {
     EXPECT_EQ(calls, (std::vector<std::string>{"next:MVC_CarOperator_GameOver"}));
 }
 
+TEST_F(MsgCenterTest, ALambdaRegistersDirectlyAndGoesWithItsChannel) {
+    int count = 0;
+    MsgCenter::AddMsgListener(SysConst::MVC_CarOperator, [&count](const MessageData&) { ++count; });
+    MessageData data(SysConst::MVC_CarOperator_YesLeftRow, {});
+    MsgCenter::SendMessage(SysConst::MVC_CarOperator, data);
+    MsgCenter::RemoveMsgListener(SysConst::MVC_CarOperator);
+    MsgCenter::SendMessage(SysConst::MVC_CarOperator, data);
+    EXPECT_EQ(count, 1);
+}
+
 TEST_F(MsgCenterTest, UnknownChannelsAndEmptyHandlersAreIgnored) {
     MessageData data("K", 1);
     MsgCenter::SendMessage("MVC_Nobody", data);
@@ -101,6 +111,7 @@ TEST_F(MsgCenterTest, UnknownChannelsAndEmptyHandlersAreIgnored) {
     MsgCenter::RemoveMsgListener("MVC_Nobody");
     EXPECT_FALSE(MsgCenter::HasChannel("MVC_Nobody"));
     MsgCenter::AddMsgListener("MVC_Nobody", MessageHandler());
+    MsgCenter::AddMsgListener("MVC_Nobody", MessageHandler::Function());
     EXPECT_EQ(MsgCenter::ListenerCount("MVC_Nobody"), 0u);
 }
 
