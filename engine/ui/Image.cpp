@@ -21,7 +21,7 @@ void Image::Awake() {
 void Image::Reflect(Fields& f) {
     ReflectGraphic(f);
     f.Field("sprite", _spriteRef);
-    f.Enum("type", _type, {"Simple", "Filled"});
+    f.Enum("imageType", _type, {"Simple", "Filled"}); // "type" names the component
     f.Enum("fillMethod", _fillMethod, {"Horizontal", "Vertical", "Radial360"});
     f.Field("fillAmount", _fillAmount);
     f.Field("fillOrigin", _fillOrigin);
