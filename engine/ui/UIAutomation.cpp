@@ -9,14 +9,11 @@
 #include "engine/ui/Image.h"
 
 namespace eng {
-namespace {
-
-bool ShowsSprite(const std::string& spriteName, const std::string& name) {
-    if (spriteName.size() < name.size() || spriteName.compare(0, name.size(), name) != 0) return false;
+bool SpriteNameShows(const std::string& spriteName, const std::string& name) {
+    if (name.empty() || spriteName.size() < name.size() || spriteName.compare(0, name.size(), name) != 0)
+        return false;
     return spriteName.size() == name.size() || spriteName[name.size()] == '(';
 }
-
-} // namespace
 
 void InstallUIAutomationHooks() {
     static bool installed = false;
@@ -46,7 +43,7 @@ void InstallUIAutomationHooks() {
             for (auto& c : g->components()) {
                 auto* img = dynamic_cast<Image*>(c.get());
                 if (img && img->enabled() && !img->Destroyed() && img->raycastTarget() &&
-                    ShowsSprite(img->spriteName(), name))
+                    SpriteNameShows(img->spriteName(), name))
                     return true;
             }
             return false;
