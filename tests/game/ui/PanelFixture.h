@@ -1,0 +1,95 @@
+#pragma once
+// A start scene with the panel stack attached, over a temporary assets folder that holds the game's real
+// scene skeleton, panel templates and atlases, plus whatever templates a test writes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "game/framework/MsgCenter.h"
+#include "game/ui/UIManger.h"
+
+class PanelFixture : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        const fs::path real = fs::path(DG_SOURCE_DIR) / "assets";
+        _root = fs::temp_directory_path() / ("dg-panels-" + std::to_string(getpid()));
+        fs::remove_all(_root);
+        fs::create_directories(_root / "Scenes");
+        fs::create_directories(UIPrefab());
+        fs::copy_file(real / "Scenes" / "StartScene.json", _root / "Scenes" / "StartScene.json");
+        for (const char* name : {"NoticePanel", "LoadingPanel"})
+            fs::copy_file(real / "Resources/ShareScene/UIPrefab" / (std::string(name) + ".json"),
+                          UIPrefab() / (std::string(name) + ".json"));
+        fs::create_directory_symlink(real / "Resources/ShareScene/SpriteAtlas",
+                                     _root / "Resources/ShareScene/SpriteAtlas");
+        eng::EngineOptions o;
+        o.headless = true;
+        o.noRender = true;
+        o.assetsDir = _root.string();
+        eng::Engine::Init(o);
+        eng::Resources::ClearCache();
+        eng::Tweens::KillAll();
+        eng::Input::Reset();
+        MsgCenter::ClearALLMsgListener();
+        eng::Time::SetTimeScale(1);
+        eng::Log::ClearCaptured();
+    }
+
+    void TearDown() override {
+        eng::Time::SetTimeScale(1);
+        eng::Tweens::KillAll();
+        MsgCenter::ClearALLMsgListener();
+        std::filesystem::remove_all(_root);
+    }
+
+    std::filesystem::path UIPrefab() const { return _root / "Resources/ShareScene/UIPrefab"; }
+
+    /// Writes a panel template "ShareScene/UIPrefab/<name>".
+    void WriteTemplate(const std::string& name, const std::string& json) {
+        std::ofstream(UIPrefab() / (name + ".json")) << json;
+    }
+
+    /// Loads the start scene, attaches the panel stack to the start-up object and runs one frame.
+    UIManger* StartScene() {
+        EXPECT_TRUE(eng::SceneManager::LoadSceneNow("StartScene"));
+        eng::GameObject* root = eng::World::Find("GameRoot");
+        EXPECT_NE(root, nullptr);
+        UIManger* ui = root->AddComponent<UIManger>();
+        Frames(1);
+        return ui;
+    }
+
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            eng::Engine::Frame(kFrame);
+    }
+    /// Runs frames until `seconds` of real time have passed.
+    static void RunSeconds(double seconds) {
+        const double end = eng::Time::realtimeSinceStartup() + seconds - 1e-9;
+        while (eng::Time::realtimeSinceStartup() < end)
+            eng::Engine::Frame(kFrame);
+    }
+    /// Presses and releases the primary pointer at a window point (top-left origin).
+    static void Tap(float x, float y) {
+        eng::Input::FeedPointer(0, x, y, true);
+        Frames(1);
+        eng::Input::FeedPointer(0, x, y, false);
+        Frames(1);
+    }
+
+    std::filesystem::path _root;
+};

@@ -1,0 +1,5 @@
+#include "RecordingPanel.h"
+
+#include "engine/core/RegisterComponent.h"
+
+DG_REGISTER_COMPONENT(RecordingPanel);
