@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClickListener.h"
+#include "game/framework/ResourceManager.h"
+#include "game/util/TransformExtension.h"
 
 namespace {
 using Calls = std::vector<std::string>;
