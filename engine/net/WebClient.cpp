@@ -1,0 +1,242 @@
+#include "engine/net/WebClient.h"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+// One transfer on the worker, with the libcurl handle and what its callbacks fill.
+struct Active {
+    std::unique_ptr<WebTransfer> transfer;
+    CURL* easy = nullptr;
+    long cap = 0;
+    bool overflow = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    auto* a = static_cast<Active*>(user);
+    const size_t n = size * count;
+    std::string& body = a->transfer->response.body;
+    if (body.size() + n > static_cast<size_t>(a->cap)) {
+        a->overflow = true;
+        return 0; // makes libcurl stop with a write error
+    }
+    body.append(data, n);
+    return n;
+}
+
+// Adds the extra CA file to the store libcurl has already filled from the system's CA bundle.
+CURLcode AddExtraCa(CURL*, void* sslCtx, void* user) {
+    const auto* a = static_cast<const Active*>(user);
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslCtx));
+    if (!store || X509_STORE_load_file(store, a->transfer->extraCaFile.c_str()) != 1)
+        return CURLE_SSL_CACERT_BADFILE;
+    return CURLE_OK;
+}
+
+bool Configure(Active& a) {
+    WebTransfer& t = *a.transfer;
+    a.easy = curl_easy_init();
+    if (!a.easy) return false;
+    a.cap = t.kind == WebRequestKind::Picture ? WebRequest::kMaxPictureBytes : WebRequest::kMaxTextBytes;
+    const char* protocols = t.allowHttp ? "http,https" : "https";
+    CURL* e = a.easy;
+    curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, WebRequest::kMaxRedirects);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, t.connectTimeoutMs);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, t.timeoutMs);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(a.cap));
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "DiggerGarage");
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &a);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, a.errorText);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &a);
+    if (!t.extraCaFile.empty()) {
+        // A cached CA store would be shared between transfers; the extra file must go into a fresh one.
+        curl_easy_setopt(e, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+        curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, AddExtraCa);
+        curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, &a);
+    }
+    return true;
+}
+
+void Complete(Active& a, CURLcode code) {
+    WebResponse& r = a.transfer->response;
+    curl_easy_getinfo(a.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    if (a.overflow || code == CURLE_FILESIZE_EXCEEDED) {
+        r.result = WebResult::DataError;
+        r.body.clear();
+        r.error = "reply larger than " + std::to_string(a.cap) + " bytes, refused";
+        return;
+    }
+    if (code != CURLE_OK) {
+        r.result = WebResult::ConnectionError;
+        r.body.clear();
+        r.error = curl_easy_strerror(code);
+        if (a.errorText[0]) r.error += std::string(": ") + a.errorText;
+        return;
+    }
+    if (r.status < 200 || r.status >= 300) {
+        r.result = WebResult::ProtocolError;
+        r.error = "HTTP status " + std::to_string(r.status);
+        return;
+    }
+    if (a.transfer->kind == WebRequestKind::Picture) {
+        r.picture = WebPicture::Decode(r.body, r.error);
+        r.result = r.picture ? WebResult::Success : WebResult::DataError;
+        return;
+    }
+    r.result = WebResult::Success;
+}
+
+void EndUnfinished(WebTransfer& t) {
+    t.response.result = WebResult::ConnectionError;
+    t.response.body.clear();
+    t.response.error = "shut down before the reply arrived";
+}
+
+std::string Shortened(const std::string& url) {
+    return url.size() <= 200 ? url : url.substr(0, 200) + "...";
+}
+
+} // namespace
+
+WebClient& WebClient::Instance() {
+    static WebClient client;
+    return client;
+}
+
+WebClient::~WebClient() {
+    Shutdown();
+}
+
+void WebClient::Submit(std::unique_ptr<WebTransfer> transfer) {
+    std::unique_lock lock(_mutex);
+    ++_pending;
+    if (transfer->response.result != WebResult::InProgress) {
+        // Decided before sending (refused): no worker needed, handed over like any other result.
+        _finished.push_back(std::move(transfer));
+        return;
+    }
+    if (!_worker.joinable()) {
+        static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        _multi = curlReady ? curl_multi_init() : nullptr;
+        if (!_multi) {
+            transfer->response.result = WebResult::ConnectionError;
+            transfer->response.error = "the web client could not start (libcurl)";
+            _finished.push_back(std::move(transfer));
+            return;
+        }
+        _stop = false;
+        _worker = std::thread([this] { Run(); });
+    }
+    _incoming.push_back(std::move(transfer));
+    lock.unlock();
+    curl_multi_wakeup(static_cast<CURLM*>(_multi));
+}
+
+void WebClient::Run() {
+    CURLM* multi = static_cast<CURLM*>(_multi);
+    std::vector<std::unique_ptr<Active>> active;
+    auto finish = [this](std::unique_ptr<WebTransfer> t) {
+        std::lock_guard lock(_mutex);
+        _finished.push_back(std::move(t));
+    };
+    for (;;) {
+        std::vector<std::unique_ptr<WebTransfer>> fresh;
+        {
+            std::lock_guard lock(_mutex);
+            if (_stop) break;
+            fresh.swap(_incoming);
+        }
+        for (auto& t : fresh) {
+            auto a = std::make_unique<Active>();
+            a->transfer = std::move(t);
+            if (!Configure(*a) || curl_multi_add_handle(multi, a->easy) != CURLM_OK) {
+                if (a->easy) curl_easy_cleanup(a->easy);
+                a->transfer->response.result = WebResult::ConnectionError;
+                a->transfer->response.error = "could not start the transfer (libcurl)";
+                finish(std::move(a->transfer));
+                continue;
+            }
+            active.push_back(std::move(a));
+        }
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            auto it = std::find_if(active.begin(), active.end(),
+                                   [&](auto& a) { return a->easy == msg->easy_handle; });
+            if (it == active.end()) continue;
+            Active& a = **it;
+            Complete(a, msg->data.result);
+            curl_multi_remove_handle(multi, a.easy);
+            curl_easy_cleanup(a.easy);
+            finish(std::move(a.transfer));
+            active.erase(it);
+        }
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& a : active) {
+        curl_multi_remove_handle(multi, a->easy);
+        curl_easy_cleanup(a->easy);
+        EndUnfinished(*a->transfer);
+        finish(std::move(a->transfer));
+    }
+    std::lock_guard lock(_mutex);
+    for (auto& t : _incoming) {
+        EndUnfinished(*t);
+        _finished.push_back(std::move(t));
+    }
+    _incoming.clear();
+}
+
+void WebClient::DeliverFinished() {
+    std::vector<std::unique_ptr<WebTransfer>> done;
+    {
+        std::lock_guard lock(_mutex);
+        if (_finished.empty()) return;
+        done.swap(_finished);
+        _pending -= done.size();
+    }
+    for (auto& t : done) {
+        if (!t->response.Ok())
+            Log::Warning("web request failed: " + Shortened(t->url) + ": " + t->response.error);
+        t->state->response = std::move(t->response);
+        t->state->done = true;
+    }
+}
+
+void WebClient::Shutdown() {
+    {
+        std::lock_guard lock(_mutex);
+        if (!_worker.joinable()) return;
+        _stop = true;
+    }
+    curl_multi_wakeup(static_cast<CURLM*>(_multi));
+    _worker.join();
+    curl_multi_cleanup(static_cast<CURLM*>(_multi));
+    _multi = nullptr;
+}
+
+size_t WebClient::Pending() const {
+    std::lock_guard lock(_mutex);
+    return _pending;
+}
+
+} // namespace eng
