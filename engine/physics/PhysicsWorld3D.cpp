@@ -81,8 +81,13 @@ bool PhysicsWorld3D::Reports(Collider3D* a, Collider3D* b) const {
 }
 
 void PhysicsWorld3D::Step() {
-    for (auto& [key, pair] : _pairs)
-        pair.seen = false;
+    // Pairs of volumes that no longer exist go first: their slots may already hold new volumes.
+    for (auto it = _pairs.begin(); it != _pairs.end();) {
+        if (!it->second.a.Get() || !it->second.b.Get())
+            it = _pairs.erase(it);
+        else
+            (it++)->second.seen = false;
+    }
     // Pairs found in this step; callbacks run afterwards, so they may change the volume list freely.
     struct Begun {
         Handle<Collider3D> a, b;

@@ -46,7 +46,7 @@ void Rigidbody2D::OnEnable() {
     def.position.Set(p.x, p.y);
     def.angle = t->rotation().ToEuler().z * kDeg2Rad;
     def.linearVelocity.Set(_velocity.x, _velocity.y);
-    def.angularVelocity = _angularVelocity * kDeg2Rad;
+    def.angularVelocity = _freezeRotation ? 0.0f : _angularVelocity * kDeg2Rad;
     def.fixedRotation = _freezeRotation;
     def.gravityScale = _gravityScale;
     def.linearDamping = _drag;
@@ -115,8 +115,9 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    _angularVelocity = degreesPerSecond;
-    if (_body) _body->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+    // Box2D would still turn a fixed-rotation body that is given a spin; a locked body has none.
+    _angularVelocity = _freezeRotation ? 0.0f : degreesPerSecond;
+    if (_body) _body->SetAngularVelocity(_angularVelocity * kDeg2Rad);
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
