@@ -36,6 +36,10 @@ TEST(PhysicsUtils, BallisticFormulas) {
     EXPECT_NEAR(PhysicsUtils::GetTimeInTop(g / 2), 1.0f, 1e-5f);             // h = g t^2 / 2
     EXPECT_NEAR(PhysicsUtils::GetMaxPower(10), std::sqrt(g * 10), 1e-4f);    // 45 degrees: range v^2 / g
     EXPECT_NEAR(PhysicsUtils::GetTimeInTop(2, -20), std::sqrt(0.2f), 1e-5f); // another gravity
+    const eng::Vec2 world = eng::Physics2D::gravity();
+    eng::Physics2D::SetGravity({0, -20});
+    EXPECT_NEAR(PhysicsUtils::GetTimeInTop(2), std::sqrt(0.2f), 1e-5f); // the physics world's by default
+    eng::Physics2D::SetGravity(world);
 
     const float distance = 8, hight = 3;
     const eng::Vec3 v = PhysicsUtils::GetForce(distance, hight);
