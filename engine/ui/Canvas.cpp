@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/RegisterComponent.h"
+#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 
 namespace eng {
 
@@ -70,9 +72,10 @@ void Canvas::ApplyScaler() {
     if (!rt || !isRootCanvas()) return;
     int w = Platform::ScreenWidth(), h = Platform::ScreenHeight();
     if (w <= 0 || h <= 0 || _referenceResolution.x <= 0 || _referenceResolution.y <= 0) return;
-    if (w == _appliedWidth && h == _appliedHeight) return;
+    if (w == _appliedWidth && h == _appliedHeight && _appliedHierarchy == World::HierarchyVersion()) return;
     _appliedWidth = w;
     _appliedHeight = h;
+    _appliedHierarchy = World::HierarchyVersion();
     // Blend the width and height ratios in log space, so that halfway between is a geometric mean.
     float lw = std::log2(static_cast<float>(w) / _referenceResolution.x);
     float lh = std::log2(static_cast<float>(h) / _referenceResolution.y);
@@ -83,6 +86,14 @@ void Canvas::ApplyScaler() {
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({static_cast<float>(w) / _scale, static_cast<float>(h) / _scale});
     rt->SetPosition({static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, 0});
+    for (Transform* child : rt->children()) {
+        GameObject* go = child->gameObject();
+        Camera* cam = go->name() == "UICamera" ? go->GetComponent<Camera>() : nullptr;
+        if (!cam) continue;
+        cam->SetOrthographicSize(static_cast<float>(h) * 0.5f);
+        Vec3 p = child->position();
+        child->SetPosition({static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, p.z});
+    }
 }
 
 void Canvas::Reflect(Fields& f) {

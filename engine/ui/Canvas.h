@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,9 @@ class GameObject;
 /// canvas pixels map onto the window: UI world space is screen pixels, origin bottom-left. Children are
 /// drawn in hierarchy order, the last sibling on top; canvases among themselves by sortingOrder, then by
 /// the order they were enabled. A canvas inside another canvas is part of the outer one.
+/// A camera object "UICamera" below the canvas is set up as a pixel camera over the screen (half the
+/// screen height as its orthographic size, centred on the screen), so that its WorldToScreenPoint and
+/// ScreenToWorldPoint agree with the UI's own mapping.
 class Canvas : public Component {
 public:
     Vec2 referenceResolution() const { return _referenceResolution; }
@@ -43,6 +47,7 @@ private:
     int _sortingOrder = 0;
     float _scale = 1;
     int _appliedWidth = -1, _appliedHeight = -1;
+    uint64_t _appliedHierarchy = 0;
 };
 
 } // namespace eng

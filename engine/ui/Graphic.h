@@ -28,6 +28,13 @@ public:
     RectTransform* rectTransform() const;
     /// True when `screenPoint` lies inside the element's rectangle (rotation and scale included).
     bool ContainsScreenPoint(Vec2 screenPoint) const;
+    /// The rectangle's corners in window pixels (top-left origin): bottom-left, top-left, top-right,
+    /// bottom-right.
+    void WindowCorners(Vec2 out[4]) const;
+    /// A point of the local rectangle space mapped to window pixels.
+    Vec2 WindowPoint(Vec2 local) const;
+    /// Local rectangle corners (same order) mapped to window pixels.
+    void WindowCornersOf(const Rect& local, Vec2 out[4]) const;
     /// The colour as drawn: own colour x tint, alpha also x toggle alpha x `groupAlpha`.
     Color DrawColor(float groupAlpha) const;
     /// Draws the element; `groupAlpha` is the combined opacity of the canvas groups above it.

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "engine/core/Registry.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -12,15 +14,16 @@ namespace eng {
 class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    using FillMethod = eng::FillMethod;
 
-    /// The sprite's own name ("Body03(Clone)"), empty when none.
-    const std::string& spriteName() const { return _spriteName; }
-    /// The sprite reference as given ("AssembleParts/Body03"), empty when none.
-    const std::string& spriteRef() const { return _spriteRef; }
-    bool hasSprite() const { return !_spriteRef.empty(); }
+    /// The sprite shown, or nullptr. Sprites belong to their atlas.
+    const Sprite* sprite() const { return _sprite; }
+    /// The sprite's own name, empty when none.
+    const std::string& spriteName() const;
     /// Shows the sprite "Atlas/Sprite" (empty clears); an unknown sprite logs and clears.
     void SetSprite(const std::string& ref);
+    /// Shows a sprite (nullptr clears).
+    void SetSprite(const Sprite* sprite) { _sprite = sprite; }
 
     Type type() const { return _type; }
     void SetType(Type t) { _type = t; }
@@ -40,13 +43,18 @@ public:
     /// Resizes the rectangle to the sprite's size in pixels (nothing without a sprite).
     void SetNativeSize();
 
+    void DrawGraphic(float groupAlpha) override;
     void Reflect(Fields& f);
     void Awake() override;
     static void Operations(OperationTable<Image>& ops);
 
 private:
-    std::string _spriteRef;
-    std::string _spriteName;
+    void SetSpriteOp(const std::string& ref) { SetSprite(ref); }
+    /// The drawn part of the rectangle (local): the whole, or the sprite's proportions centred in it.
+    Rect DrawRect() const;
+    void DrawPlainFill(const Rect& r, Color c) const;
+    std::string _spriteRef; // as authored, resolved at creation
+    const Sprite* _sprite = nullptr;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;
     float _fillAmount = 1;

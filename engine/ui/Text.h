@@ -20,6 +20,7 @@ public:
     bool wrap() const { return _wrap; }
     void SetWrap(bool v) { _wrap = v; }
 
+    void DrawGraphic(float groupAlpha) override;
     void Reflect(Fields& f);
     static void Operations(OperationTable<Text>& ops);
 

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Registry.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+class Texture;
+
+/// A whole texture (or the uvRect part of it) stretched over the rectangle, tinted by the colour (icons
+/// downloaded at run time). Without a texture it draws nothing.
+class RawImage : public Graphic {
+public:
+    const Texture* texture() const { return _texture; }
+    /// The texture to show; its owner keeps it alive while it is shown.
+    void SetTexture(const Texture* texture) { _texture = texture; }
+    /// The part of the texture shown, 0..1 with the origin at the top-left.
+    Rect uvRect() const { return _uvRect; }
+    void SetUvRect(Rect r) { _uvRect = r; }
+
+    void DrawGraphic(float groupAlpha) override;
+    void Reflect(Fields& f);
+
+private:
+    const Texture* _texture = nullptr;
+    Rect _uvRect{0, 0, 1, 1};
+};
+
+} // namespace eng
