@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using namespace eng;
+
+// Drawing on the offscreen surface: every kind of element goes through the UI pass and the frame saves.
+TEST(UIDraw, ImagesFillsAndChineseTextDrawIntoAScreenshot) {
+    EngineOptions o;
+    o.headless = true;
+    o.noRender = false;
+    o.screenWidth = 640;
+    o.screenHeight = 360;
+    Engine::Init(o);
+    GameObject* canvas = GameObject::Create("UICanvas", nullptr, true);
+    canvas->AddComponent<Canvas>();
+    auto add = [&](const char* name, Vec2 at) {
+        GameObject* go = GameObject::Create(name, canvas->transform(), true);
+        go->rectTransform()->SetSizeDelta({300, 200});
+        go->rectTransform()->SetAnchoredPosition(at);
+        return go;
+    };
+    add("Plain", {-600, 300})->AddComponent<Image>()->SetColor({1, 0, 0, 1});
+    auto* body = add("Body", {-200, 300})->AddComponent<Image>();
+    body->SetSprite("AssembleParts/Body03");
+    body->SetPreserveAspect(true);
+    auto* bar = add("EnergyProgressImg", {200, 300})->AddComponent<Image>();
+    bar->SetSprite("AssembleParts/Body03");
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillAmount(0.5f);
+    auto* radial = add("Radial", {600, 300})->AddComponent<Image>();
+    radial->SetType(Image::Type::Filled);
+    radial->SetFillMethod(Image::FillMethod::Radial360);
+    radial->SetFillAmount(0.3f);
+    GameObject* faded = add("Faded", {0, -200});
+    faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    auto* text = faded->AddComponent<Text>();
+    text->SetText("目标UI不存在!");
+    text->SetFontSize(40);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    Engine::Frame();
+    if (!Graphics::IsDrawing()) GTEST_SKIP() << "no renderer in this environment";
+    std::string path = (std::filesystem::temp_directory_path() / "dg_ui_draw.png").string();
+    EXPECT_TRUE(Graphics::Screenshot(path));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    if (!std::getenv("DG_KEEP_SHOTS")) std::filesystem::remove(path);
+}
