@@ -7,13 +7,21 @@ namespace eng {
 
 class AudioClip;
 
+/// How a voice starts: `volume` is the effective 0..1 volume heard; `loudness` the one-shot scale in it.
+struct VoiceStart {
+    float volume = 1;
+    bool loop = false;
+    float loudness = 1;
+    bool oneShot = false;
+};
+
 /// Where sounds go: the mixer (a device), or the recording backend (headless runs, tests, no device).
 /// Voices are ids handed out by Play; an id of a finished voice is simply not playing any more.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    /// Starts a voice; `volume` is the effective 0..1 volume. Returns its id, or -1 when it cannot play.
-    virtual int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) = 0;
+    /// Starts a voice. Returns its id, or -1 when it cannot play.
+    virtual int Play(const std::shared_ptr<const AudioClip>& clip, const VoiceStart& start) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetPaused(int voice, bool paused) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
@@ -36,7 +44,7 @@ struct AudioPlayRecord {
 /// Records every play; voices "play" for their clip's length on the unscaled game clock.
 class RecordingAudioBackend : public AudioBackend {
 public:
-    int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
+    int Play(const std::shared_ptr<const AudioClip>& clip, const VoiceStart& start) override;
     void Stop(int voice) override;
     void SetPaused(int voice, bool paused) override;
     void SetVolume(int voice, float volume) override;
@@ -50,8 +58,6 @@ public:
     /// The current volume of a voice (-1 when unknown).
     float VoiceVolume(int voice) const;
     void Clear() { _plays.clear(); }
-    /// Marks a play as oneShot (the source knows; the backend does not). Engine-internal.
-    void MarkLastOneShot(float loudness);
 
 private:
     struct Voice {

@@ -9,8 +9,9 @@ namespace eng {
 /// A sound loaded from a resource file (".wav" or ".ogg"). Immutable once loaded; shared by sources.
 class AudioClip {
 public:
-    /// Loads "Resources/<resourcePath>.wav|.ogg" (cached by path); nullptr with one log line when absent
-    /// or unreadable. The clip's name is the file name without its ending.
+    /// Loads "Resources/<resourcePath>.wav|.ogg" (cached by path). nullptr when absent (silently: the
+    /// caller names the missing sound in its own words) or unreadable (one log line). The clip's name is the
+    /// file name without its ending.
     static std::shared_ptr<const AudioClip> Load(const std::string& resourcePath);
     /// Forgets cached clips (tests).
     static void ClearCache();

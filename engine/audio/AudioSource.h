@@ -47,10 +47,14 @@ public:
     /// Re-applies volumes to playing sounds (master volume changed). Engine-internal.
     void RefreshVolumes();
 
+    /// Re-applies volumes on every source (master volume changed). Engine-internal.
+    static void RefreshAll();
+
+    AudioSource();
+    ~AudioSource() override;
     void Reflect(Fields& f);
     void OnEnable() override;
     void OnDisable() override;
-    ~AudioSource() override;
     static void Operations(OperationTable<AudioSource>& ops);
 
 private:
@@ -61,7 +65,6 @@ private:
     void DropFinished();
 
     ClipPtr _clip;
-    std::string _clipRef;
     bool _loop = false;
     float _volume = 1;
     bool _mute = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -15,6 +16,8 @@ class Fields;
 /// camera.
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
     float orthographicSize() const { return _orthographicSize; }
     /// Half the visible height in world units (> 0).
     void SetOrthographicSize(float size);
@@ -46,10 +49,13 @@ public:
     static Camera* main();
     /// The camera on the active object named "UICamera" (the canvas draws through it), or nullptr.
     static Camera* ui();
+    /// Every camera in existence, in creation order (active or not).
+    static const std::vector<Camera*>& All();
 
     void Reflect(Fields& f);
 
 private:
+    static std::vector<Camera*>& Registry();
     float _orthographicSize = 5;
     float _depth = 0;
     Color _backgroundColor{0.19f, 0.30f, 0.47f, 1};

@@ -18,6 +18,8 @@ enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask }
 /// tree order). Serialised with the sprite as a reference text "Atlas/Sprite".
 class SpriteRenderer : public Component {
 public:
+    SpriteRenderer();
+    ~SpriteRenderer() override;
     const Sprite* sprite() const { return _sprite; }
     /// Shows a sprite (nullptr hides); the pointer must outlive the renderer (atlases are cached).
     void SetSprite(const Sprite* sprite);
@@ -43,7 +45,6 @@ public:
     bool isVisible() const { return _visible; }
 
     void Reflect(Fields& f);
-    void Awake() override;
     void OnDisable() override;
     static void Operations(OperationTable<SpriteRenderer>& ops);
 

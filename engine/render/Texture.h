@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 struct SDL_Texture;
@@ -36,7 +37,9 @@ private:
     std::string _source;
     int _width = 0, _height = 0;
     mutable SDL_Texture* _native = nullptr;
+    mutable uint32_t _nativeGeneration = 0;
     mutable bool _failed = false;
+    bool _generated = false; // adopted natives cannot be reloaded from a file
 };
 
 } // namespace eng

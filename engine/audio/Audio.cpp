@@ -1,0 +1,81 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+struct AudioState {
+    std::unique_ptr<AudioBackend> backend;
+    bool mixerOpen = false;
+    float master = 1;
+};
+AudioState& S() {
+    static AudioState s;
+    return s;
+}
+} // namespace
+
+AudioBackend& Audio::Backend() {
+    AudioState& s = S();
+    if (!s.backend) s.backend = std::make_unique<RecordingAudioBackend>();
+    return *s.backend;
+}
+
+RecordingAudioBackend* Audio::Recording() {
+    return dynamic_cast<RecordingAudioBackend*>(&Backend());
+}
+
+void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
+    S().backend = std::move(backend);
+}
+
+bool Audio::OpenDevice() {
+    AudioState& s = S();
+    if (s.mixerOpen) return true;
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (ok) ok = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (!ok) {
+        Log::Warning(std::string("sound: no audio device (") + SDL_GetError() + "); the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SetBackend(std::make_unique<RecordingAudioBackend>());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    s.mixerOpen = true;
+    SetBackend(std::make_unique<MixerAudioBackend>());
+    return true;
+}
+
+void Audio::CloseDevice() {
+    AudioState& s = S();
+    SetBackend(std::make_unique<RecordingAudioBackend>());
+    if (!s.mixerOpen) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.mixerOpen = false;
+}
+
+bool Audio::MixerOpen() {
+    return S().mixerOpen;
+}
+
+void AudioListener::SetVolume(float volume) {
+    S().master = std::clamp(volume, 0.0f, 1.0f);
+    AudioSource::RefreshAll();
+}
+
+float AudioListener::volume() {
+    return S().master;
+}
+
+} // namespace eng

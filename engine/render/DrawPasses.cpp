@@ -1,0 +1,85 @@
+#include "engine/render/DrawPasses.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
+
+namespace eng {
+
+namespace {
+
+struct Pass {
+    int id;
+    int order;
+    std::shared_ptr<std::function<void()>> draw;
+};
+
+struct PassState {
+    std::vector<Pass> passes; // sorted by order, then by addition
+    int nextId = 1;
+    bool inFrame = false;
+};
+
+PassState& S() {
+    static PassState s;
+    return s;
+}
+
+} // namespace
+
+int DrawPasses::Add(int order, std::function<void()> pass) {
+    PassState& s = S();
+    int id = s.nextId++;
+    auto at = std::upper_bound(s.passes.begin(), s.passes.end(), order,
+                               [](int o, const Pass& p) { return o < p.order; });
+    s.passes.insert(at, Pass{id, order, std::make_shared<std::function<void()>>(std::move(pass))});
+    return id;
+}
+
+void DrawPasses::Remove(int id) {
+    auto& passes = S().passes;
+    passes.erase(std::remove_if(passes.begin(), passes.end(), [id](const Pass& p) { return p.id == id; }),
+                 passes.end());
+}
+
+bool DrawPasses::InFrame() {
+    return S().inFrame;
+}
+
+void DrawPasses::RenderFrame(bool present) {
+    SDL_Renderer* r = RenderDevice::Renderer();
+    PassState& s = S();
+    if (!r || s.inFrame) return;
+    s.inFrame = true;
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    // A pass may add or remove passes; go by id so the list can change underneath.
+    static std::vector<int> ids;
+    ids.clear();
+    for (auto& p : s.passes)
+        ids.push_back(p.id);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const int id = ids[i];
+        auto it = std::find_if(s.passes.begin(), s.passes.end(), [id](const Pass& p) { return p.id == id; });
+        if (it == s.passes.end()) continue;
+        auto draw = it->draw; // the pass may remove itself while running
+        try {
+            (*draw)();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("a draw pass failed: ") + e.what());
+        }
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetClipRect(r, nullptr);
+    }
+    s.inFrame = false;
+    if (present && !RenderDevice::Surface()) SDL_RenderPresent(r);
+}
+
+} // namespace eng

@@ -1,0 +1,248 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawPasses.h"
+#include "engine/render/RenderDevice.h"
+
+namespace eng {
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+// Reused every call: drawing allocates nothing once these have grown.
+std::vector<SDL_Vertex>& VertexBuffer() {
+    static std::vector<SDL_Vertex> v;
+    return v;
+}
+std::vector<int>& IndexBuffer() {
+    static std::vector<int> i;
+    return i;
+}
+
+void Submit(const Texture* texture, const SDL_Vertex* v, int n, const int* idx, int ni) {
+    SDL_Renderer* r = RenderDevice::Renderer();
+    if (!r || n <= 0) return;
+    SDL_Texture* native = nullptr;
+    if (texture) {
+        native = texture->Native();
+        if (!native) return; // a picture that failed to load draws nothing (logged once)
+    }
+    SDL_RenderGeometry(r, native, v, n, idx, ni);
+}
+
+void QuadWith(const Texture* texture, const Vec2 c[4], const Vec2 uv[4], Color tint) {
+    SDL_Color col = ToSdl(tint);
+    if (col.a == 0) return;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = {{c[i].x, c[i].y}, col, {uv[i].x, uv[i].y}};
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    Submit(texture, v, 4, idx, 6);
+}
+
+// Texture coordinates of a sprite's corners (bottom-left, top-left, top-right, bottom-right).
+void SpriteUv(const Sprite* sprite, bool flipX, bool flipY, Vec2 out[4]) {
+    Rect uv = sprite->uv();
+    float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height; // v0 = top
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    out[0] = {u0, v1};
+    out[1] = {u0, v0};
+    out[2] = {u1, v0};
+    out[3] = {u1, v1};
+}
+
+// A point of the quad by its local 0..1 coordinates (s along the bottom edge, t up the left edge).
+struct QuadFrame {
+    Vec2 origin, sAxis, tAxis;
+    Vec2 uvOrigin, uvS, uvT;
+    Vec2 At(float s, float t) const { return origin + sAxis * s + tAxis * t; }
+    Vec2 UvAt(float s, float t) const { return uvOrigin + uvS * s + uvT * t; }
+};
+
+QuadFrame FrameOf(const Vec2 c[4], const Vec2 uv[4]) {
+    return {c[0], c[3] - c[0], c[1] - c[0], uv[0], uv[3] - uv[0], uv[1] - uv[0]};
+}
+
+void DrawRadial(const Texture* texture, const QuadFrame& f, Color tint, float amount, int origin,
+                bool clockwise) {
+    // Angles in the quad's local frame (s right, t up), from the centre; origin 0 points down.
+    static const float startAngles[4] = {-90, 0, 90, 180};
+    const float start = startAngles[((origin % 4) + 4) % 4];
+    const float sweep = 360.0f * amount * (clockwise ? -1.0f : 1.0f);
+    auto boundary = [](float deg) {
+        float a = deg * kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
+        float k = 0.5f / std::max(std::fabs(cs), std::fabs(sn));
+        return Vec2{0.5f + cs * k, 0.5f + sn * k};
+    };
+    Vec2 pts[8];
+    int count = 0;
+    pts[count++] = boundary(start);
+    // The corners (45, 135, 225, 315 degrees) the sweep passes keep the fan's outline on the square.
+    const float end = start + sweep;
+    const float step = clockwise ? -90.0f : 90.0f;
+    float corner = clockwise ? std::ceil((start - 45) / 90.0f) * 90.0f - 45
+                             : std::floor((start - 45) / 90.0f) * 90.0f + 135;
+    for (; clockwise ? corner > end : corner < end; corner += step)
+        if (corner != start) pts[count++] = boundary(corner);
+    pts[count++] = boundary(end);
+    SDL_Color col = ToSdl(tint);
+    auto& v = VertexBuffer();
+    auto& idx = IndexBuffer();
+    v.clear();
+    idx.clear();
+    auto vert = [&](Vec2 st) {
+        Vec2 p = f.At(st.x, st.y), uv = f.UvAt(st.x, st.y);
+        v.push_back({{p.x, p.y}, col, {uv.x, uv.y}});
+    };
+    vert({0.5f, 0.5f});
+    for (int i = 0; i < count; ++i)
+        vert(pts[i]);
+    for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) {
+        idx.push_back(0);
+        idx.push_back(i);
+        idx.push_back(i + 1);
+    }
+    Submit(texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+} // namespace
+
+int Graphics::AddDrawPass(int order, std::function<void()> pass) {
+    return DrawPasses::Add(order, std::move(pass));
+}
+
+void Graphics::RemoveDrawPass(int id) {
+    DrawPasses::Remove(id);
+}
+
+void Graphics::DrawQuad(const Texture* texture, Rect uv01, const Vec2 cornersPx[4], Color tint) {
+    if (!RenderDevice::Renderer()) return;
+    const float u0 = uv01.x, u1 = uv01.x + uv01.width, v0 = uv01.y, v1 = uv01.y + uv01.height;
+    const Vec2 uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
+    QuadWith(texture, cornersPx, uv, tint);
+}
+
+void Graphics::DrawSprite(const Sprite* sprite, const Vec2 cornersPx[4], Color tint, bool flipX, bool flipY) {
+    if (!sprite || !RenderDevice::Renderer()) return;
+    Vec2 uv[4];
+    SpriteUv(sprite, flipX, flipY, uv);
+    QuadWith(sprite->texture, cornersPx, uv, tint);
+}
+
+void Graphics::DrawSpriteFilled(const Sprite* sprite, const Vec2 cornersPx[4], Color tint, FillMethod method,
+                                float amount, int origin, bool clockwise) {
+    if (!RenderDevice::Renderer()) return;
+    amount = mathf::Clamp01(amount);
+    if (amount <= 0) return;
+    Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    if (sprite) SpriteUv(sprite, false, false, uv);
+    const Texture* texture = sprite ? sprite->texture : nullptr;
+    QuadFrame f = FrameOf(cornersPx, uv);
+    if (method == FillMethod::Radial360) {
+        if (amount >= 1) {
+            QuadWith(texture, cornersPx, uv, tint);
+            return;
+        }
+        DrawRadial(texture, f, tint, amount, origin, clockwise);
+        return;
+    }
+    float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+    if (method == FillMethod::Horizontal) {
+        if (origin == 1)
+            s0 = 1 - amount;
+        else
+            s1 = amount;
+    } else {
+        if (origin == 1)
+            t0 = 1 - amount;
+        else
+            t1 = amount;
+    }
+    const Vec2 c[4] = {f.At(s0, t0), f.At(s0, t1), f.At(s1, t1), f.At(s1, t0)};
+    const Vec2 u[4] = {f.UvAt(s0, t0), f.UvAt(s0, t1), f.UvAt(s1, t1), f.UvAt(s1, t0)};
+    QuadWith(texture, c, u, tint);
+}
+
+void Graphics::FillQuad(const Vec2 cornersPx[4], Color color) {
+    if (!RenderDevice::Renderer()) return;
+    static const Vec2 uv[4] = {};
+    QuadWith(nullptr, cornersPx, uv, color);
+}
+
+void Graphics::DrawLine(Vec2 fromPx, Vec2 toPx, Color color, float widthPx) {
+    if (!RenderDevice::Renderer()) return;
+    Vec2 d = (toPx - fromPx).Normalized();
+    if (d == Vec2{}) return;
+    Vec2 n = Vec2{-d.y, d.x} * (std::max(widthPx, 1.0f) * 0.5f);
+    const Vec2 c[4] = {fromPx - n, fromPx + n, toPx + n, toPx - n};
+    FillQuad(c, color);
+}
+
+void Graphics::DrawMesh(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                        int indexCount) {
+    if (!RenderDevice::Renderer() || vertexCount <= 0) return;
+    auto& v = VertexBuffer();
+    v.resize(static_cast<size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i)
+        v[i] = {{vertices[i].position.x, vertices[i].position.y},
+                ToSdl(vertices[i].color),
+                {vertices[i].uv.x, vertices[i].uv.y}};
+    Submit(texture, v.data(), vertexCount, indices, indexCount);
+}
+
+int Graphics::ScreenWidth() {
+    return RenderDevice::Width();
+}
+
+int Graphics::ScreenHeight() {
+    return RenderDevice::Height();
+}
+
+void Graphics::SetClip(float x, float y, float width, float height) {
+    if (SDL_Renderer* r = RenderDevice::Renderer()) {
+        SDL_Rect rect{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                      static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
+        SDL_RenderSetClipRect(r, &rect);
+    }
+}
+
+void Graphics::ClearClip() {
+    if (SDL_Renderer* r = RenderDevice::Renderer()) SDL_RenderSetClipRect(r, nullptr);
+}
+
+bool Graphics::IsDrawing() {
+    return RenderDevice::Renderer() != nullptr;
+}
+
+bool Graphics::Screenshot(const std::string& pngPath) {
+    SDL_Renderer* r = RenderDevice::Renderer();
+    if (!r) {
+        Log::Warning("screenshot " + pngPath + ": nothing is drawn in this run");
+        return false;
+    }
+    // A window's back buffer is undefined after presenting, so draw the frame again; the offscreen
+    // surface still holds the last frame.
+    if (!RenderDevice::Surface()) DrawPasses::RenderFrame(false);
+    const int w = RenderDevice::Width(), h = RenderDevice::Height();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok =
+        shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (!ok) Log::Warning("screenshot " + pngPath + ": cannot be written (" + SDL_GetError() + ")");
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+} // namespace eng

@@ -1,0 +1,74 @@
+#include "engine/render/RendererRegistry.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/World.h"
+
+namespace eng {
+
+namespace {
+
+struct RegistryState {
+    std::vector<SpriteRenderer*> renderers;
+    std::vector<SpriteMask*> masks;
+    std::vector<ParticleSystem*> particles;
+    std::unordered_map<const GameObject*, uint32_t> treeIndex;
+    uint64_t treeVersion = 0;
+};
+
+RegistryState& S() {
+    static RegistryState s;
+    return s;
+}
+
+template <class T> void Erase(std::vector<T*>& v, T* p) {
+    v.erase(std::remove(v.begin(), v.end(), p), v.end());
+}
+
+} // namespace
+
+void RendererRegistry::Add(SpriteRenderer* r) {
+    S().renderers.push_back(r);
+}
+void RendererRegistry::Remove(SpriteRenderer* r) {
+    Erase(S().renderers, r);
+}
+void RendererRegistry::Add(SpriteMask* m) {
+    S().masks.push_back(m);
+}
+void RendererRegistry::Remove(SpriteMask* m) {
+    Erase(S().masks, m);
+}
+void RendererRegistry::Add(ParticleSystem* p) {
+    S().particles.push_back(p);
+}
+void RendererRegistry::Remove(ParticleSystem* p) {
+    Erase(S().particles, p);
+}
+const std::vector<SpriteRenderer*>& RendererRegistry::Renderers() {
+    return S().renderers;
+}
+const std::vector<SpriteMask*>& RendererRegistry::Masks() {
+    return S().masks;
+}
+const std::vector<ParticleSystem*>& RendererRegistry::ParticleSystems() {
+    return S().particles;
+}
+
+uint32_t RendererRegistry::TreeIndex(const GameObject* go) {
+    RegistryState& s = S();
+    if (s.treeVersion != World::HierarchyVersion()) {
+        s.treeVersion = World::HierarchyVersion();
+        s.treeIndex.clear();
+        uint32_t next = 0;
+        World::Visit([&](GameObject* o) {
+            s.treeIndex[o] = next++;
+            return false;
+        });
+    }
+    auto it = s.treeIndex.find(go);
+    return it == s.treeIndex.end() ? UINT32_MAX : it->second;
+}
+
+} // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class Texture;
+
+/// Text with SDL_ttf in the font fontconfig finds for "WenQuanYi Micro Hei" (Chinese and Latin).
+/// Lines are laid out here (breaking at spaces, or between CJK characters) and every line is rendered
+/// once in white per (text, size) and tinted when drawn. Engine-internal: drawing goes through Graphics.
+class TextRenderer {
+public:
+    struct Line {
+        std::string text;
+        float width = 0;
+    };
+    struct Layout {
+        std::vector<Line> lines;
+        float width = 0, height = 0, lineHeight = 0;
+    };
+
+    /// The font at a pixel size (opened once per size); nullptr when no font is available (logged once).
+    static TTF_Font* Font(int px);
+    /// Lines of `utf8` at `px`, wrapped to `wrapWidth` when > 0. The reference stays valid until the
+    /// next call (layouts are cached).
+    static const Layout& LayoutText(const std::string& utf8, int px, float wrapWidth);
+    /// The white picture of one line, nullptr without a renderer or for empty lines.
+    static const Texture* LineTexture(const std::string& line, int px);
+    /// Pixel size used for a requested size.
+    static int PixelSize(float fontPx);
+    /// Drops line pictures not drawn for a while (called once a frame).
+    static void EndFrame();
+    /// Closes the fonts and drops every cache.
+    static void Shutdown();
+};
+
+} // namespace eng

@@ -1,0 +1,134 @@
+#include "engine/render/TextureLoader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <regex>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+namespace {
+
+std::unordered_map<std::string, std::unique_ptr<Texture>>& Cache() {
+    static std::unordered_map<std::string, std::unique_ptr<Texture>> cache;
+    return cache;
+}
+
+bool EndsWith(const std::string& s, const char* end) {
+    std::string e(end);
+    if (s.size() < e.size()) return false;
+    for (size_t i = 0; i < e.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - e.size() + i])) != e[i]) return false;
+    return true;
+}
+
+// The size an SVG declares for itself: width/height in pixels, else the view box.
+bool SvgSize(const std::string& text, int& w, int& h) {
+    size_t open = text.find("<svg");
+    if (open == std::string::npos) return false;
+    size_t close = text.find('>', open);
+    std::string tag = text.substr(open, close == std::string::npos ? std::string::npos : close - open);
+    static const std::regex widthRe(R"(\swidth\s*=\s*["']\s*([0-9.]+)\s*(px)?\s*["'])");
+    static const std::regex heightRe(R"(\sheight\s*=\s*["']\s*([0-9.]+)\s*(px)?\s*["'])");
+    static const std::regex viewBoxRe(
+        R"(viewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
+    std::smatch mw, mh, mv;
+    if (std::regex_search(tag, mw, widthRe) && std::regex_search(tag, mh, heightRe)) {
+        w = static_cast<int>(std::lround(std::atof(mw[1].str().c_str())));
+        h = static_cast<int>(std::lround(std::atof(mh[1].str().c_str())));
+    } else if (std::regex_search(tag, mv, viewBoxRe)) {
+        w = static_cast<int>(std::lround(std::atof(mv[1].str().c_str())));
+        h = static_cast<int>(std::lround(std::atof(mv[2].str().c_str())));
+    } else {
+        return false;
+    }
+    return w > 0 && h > 0;
+}
+
+// A PNG's size is in its header chunk.
+bool PngSize(const std::string& data, int& w, int& h) {
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (data.size() < 24 || data.compare(0, 8, reinterpret_cast<const char*>(sig), 8) != 0 ||
+        data.compare(12, 4, "IHDR") != 0)
+        return false;
+    auto be32 = [&](size_t at) {
+        const auto* p = reinterpret_cast<const unsigned char*>(data.data() + at);
+        return static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) |
+                                p[3]);
+    };
+    w = be32(16);
+    h = be32(20);
+    return w > 0 && h > 0;
+}
+
+SDL_Surface* LoadSurface(const Texture& texture) {
+    auto data = Resources::ReadFile(texture.source());
+    if (!data) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+    if (EndsWith(texture.source(), ".svg")) {
+        float scale = RenderDevice::VectorScale();
+        return IMG_LoadSizedSVG_RW(rw, static_cast<int>(std::lround(texture.width() * scale)),
+                                   static_cast<int>(std::lround(texture.height() * scale)));
+    }
+    SDL_Surface* s = IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    return s;
+}
+
+} // namespace
+
+const Texture* TextureLoader::Get(const std::string& file) {
+    auto& cache = Cache();
+    if (auto it = cache.find(file); it != cache.end()) return it->second.get();
+    auto data = Resources::ReadFile(file);
+    int w = 0, h = 0;
+    bool ok = false;
+    if (!data) {
+        Log::Warning("sprite picture missing: " + file);
+    } else if (EndsWith(file, ".svg")) {
+        ok = SvgSize(*data, w, h);
+        if (!ok) Log::Warning("sprite picture has no size (width/height or viewBox): " + file);
+    } else if (EndsWith(file, ".png")) {
+        ok = PngSize(*data, w, h);
+        if (!ok) Log::Warning("sprite picture is not a PNG: " + file);
+    } else {
+        Log::Warning("sprite picture of an unknown kind (only .svg and .png): " + file);
+    }
+    // Failures are cached too, so a missing picture logs once.
+    auto& slot = cache[file];
+    if (ok) slot = std::make_unique<Texture>(file, w, h);
+    return slot.get();
+}
+
+SDL_Texture* TextureLoader::CreateNative(const Texture& texture) {
+    SDL_Surface* surface = LoadSurface(texture);
+    if (!surface) {
+        Log::Warning("sprite picture cannot be read: " + texture.source() + " (" + IMG_GetError() + ")");
+        return nullptr;
+    }
+    SDL_Texture* native = SDL_CreateTextureFromSurface(RenderDevice::Renderer(), surface);
+    SDL_FreeSurface(surface);
+    if (!native) {
+        Log::Warning("sprite picture cannot become a texture: " + texture.source() + " (" + SDL_GetError() +
+                     ")");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    return native;
+}
+
+void TextureLoader::ClearCache() {
+    Cache().clear();
+}
+
+} // namespace eng

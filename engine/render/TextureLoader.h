@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+struct SDL_Texture;
+
+namespace eng {
+
+class Texture;
+
+/// Picture files behind textures: their logical size read from the file's header, and their pixels.
+/// Every file becomes one Texture, kept for the whole run (the texture cache).
+class TextureLoader {
+public:
+    /// The cached texture of a picture file (".svg" or ".png"); nullptr with one log line when the file
+    /// is missing or not a picture this loader reads.
+    static const Texture* Get(const std::string& file);
+    /// Rasterises the texture's file for the current renderer (SVG at RenderDevice::VectorScale()).
+    static SDL_Texture* CreateNative(const Texture& texture);
+    /// Forgets every cached texture (tests). Sprites pointing at them become invalid.
+    static void ClearCache();
+};
+
+} // namespace eng

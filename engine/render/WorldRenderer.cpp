@@ -1,0 +1,248 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RendererRegistry.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+
+namespace {
+
+struct DrawItem {
+    int sortingOrder;
+    float z;
+    uint32_t tree;
+    SpriteRenderer* renderer;
+    ParticleSystem* particles;
+};
+
+struct Target {
+    std::unique_ptr<Texture> texture;
+    uint32_t generation = 0;
+};
+
+struct WorldState {
+    std::vector<DrawItem> items;
+    std::vector<Camera*> cameras;
+    std::vector<PostEffect*> effects;
+    std::vector<SpriteRenderer*> seen;
+    Target targets[2];
+};
+
+WorldState& S() {
+    static WorldState s;
+    return s;
+}
+
+bool Overlap(Vec2 amin, Vec2 amax, Vec2 bmin, Vec2 bmax) {
+    return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y;
+}
+
+bool InMask(const Camera& cam, const GameObject* go) {
+    const int layer = go->layer();
+    return layer >= 0 && layer < 32 && (cam.cullingMask() & (1u << layer));
+}
+
+bool MaskAllows(const SpriteRenderer& r, Vec2 min, Vec2 max) {
+    if (r.maskInteraction() == SpriteMaskInteraction::None) return true;
+    bool overlapped = false;
+    for (SpriteMask* m : RendererRegistry::Masks()) {
+        Vec2 mmin, mmax;
+        if (m->IsActiveAndEnabled() && m->GetWorldBounds(mmin, mmax) && Overlap(min, max, mmin, mmax)) {
+            overlapped = true;
+            break;
+        }
+    }
+    return r.maskInteraction() == SpriteMaskInteraction::VisibleInsideMask ? overlapped : !overlapped;
+}
+
+// Renderers the camera shows, with their bounds inside its view.
+template <class Fn> void ForVisible(const Camera& cam, Fn&& fn) {
+    Vec2 vmin, vmax;
+    cam.VisibleWorldBounds(vmin, vmax);
+    const float camZ = cam.transform()->position().z;
+    for (SpriteRenderer* r : RendererRegistry::Renderers()) {
+        if (!r->sprite() || !r->IsActiveAndEnabled() || !InMask(cam, r->gameObject())) continue;
+        const float z = r->transform()->position().z - camZ;
+        if (z < cam.nearClipPlane() || z > cam.farClipPlane()) continue;
+        Vec2 min, max;
+        if (!r->GetWorldBounds(min, max) || !Overlap(min, max, vmin, vmax)) continue;
+        fn(r, min, max);
+    }
+}
+
+Vec2 ToPixels(const Camera& cam, Vec3 world, float screenH) {
+    Vec3 s = cam.WorldToScreenPoint(world);
+    return {s.x, screenH - s.y};
+}
+
+void DrawItems(const Camera& cam) {
+    WorldState& s = S();
+    s.items.clear();
+    ForVisible(cam, [&](SpriteRenderer* r, Vec2 min, Vec2 max) {
+        s.seen.push_back(r);
+        if (!MaskAllows(*r, min, max)) return;
+        s.items.push_back({r->sortingOrder(), r->transform()->position().z,
+                           RendererRegistry::TreeIndex(r->gameObject()), r, nullptr});
+    });
+    for (ParticleSystem* p : RendererRegistry::ParticleSystems())
+        if (p->IsActiveAndEnabled() && p->particleCount() > 0 && InMask(cam, p->gameObject()))
+            s.items.push_back({p->sortingOrder, p->transform()->position().z,
+                               RendererRegistry::TreeIndex(p->gameObject()), nullptr, p});
+    // Farther objects (larger z, the camera looks along +z) are drawn first.
+    std::sort(s.items.begin(), s.items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.z != b.z) return a.z > b.z;
+        return a.tree < b.tree;
+    });
+    const float screenH = static_cast<float>(Graphics::ScreenHeight());
+    for (const DrawItem& item : s.items) {
+        if (item.renderer) {
+            Vec3 w[4];
+            item.renderer->GetWorldCorners(w);
+            const Vec2 c[4] = {ToPixels(cam, w[0], screenH), ToPixels(cam, w[1], screenH),
+                               ToPixels(cam, w[2], screenH), ToPixels(cam, w[3], screenH)};
+            Graphics::DrawSprite(item.renderer->sprite(), c, item.renderer->color(), item.renderer->flipX(),
+                                 item.renderer->flipY());
+            continue;
+        }
+        const ParticleSystem& ps = *item.particles;
+        for (const auto& p : ps.particles()) {
+            const float h = p.size * 0.5f;
+            const Vec2 c[4] = {ToPixels(cam, {p.position.x - h, p.position.y - h}, screenH),
+                               ToPixels(cam, {p.position.x - h, p.position.y + h}, screenH),
+                               ToPixels(cam, {p.position.x + h, p.position.y + h}, screenH),
+                               ToPixels(cam, {p.position.x + h, p.position.y - h}, screenH)};
+            Color col = ps.startColor;
+            col.a *= 1.0f - p.age / p.lifetime;
+            if (ps.sprite())
+                Graphics::DrawSprite(ps.sprite(), c, col);
+            else
+                Graphics::FillQuad(c, col);
+        }
+    }
+}
+
+Texture* TargetTexture(int index) {
+    Target& t = S().targets[index];
+    const int w = RenderDevice::Width(), h = RenderDevice::Height();
+    if (t.texture && t.generation == RenderDevice::Generation() && t.texture->width() == w &&
+        t.texture->height() == h)
+        return t.texture.get();
+    SDL_Texture* native =
+        SDL_CreateTexture(RenderDevice::Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!native) {
+        Log::Error(std::string("post effects: no render target: ") + SDL_GetError());
+        t.texture.reset();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    t.texture = std::make_unique<Texture>("render target", w, h);
+    t.texture->AdoptNative(native);
+    t.generation = RenderDevice::Generation();
+    return t.texture.get();
+}
+
+void Clear(SDL_Renderer* r, Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(mathf::Clamp01(v) * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(r, b(c.r), b(c.g), b(c.b), b(c.a));
+    SDL_RenderClear(r);
+}
+
+// Tells renderers whether a camera saw them; by index, as the hooks may add renderers.
+void ApplyVisibility() {
+    WorldState& s = S();
+    std::sort(s.seen.begin(), s.seen.end());
+    const auto& all = RendererRegistry::Renderers();
+    for (size_t i = 0; i < all.size(); ++i) {
+        SpriteRenderer* r = all[i];
+        r->SetVisible(std::binary_search(s.seen.begin(), s.seen.end(), r));
+    }
+}
+
+} // namespace
+
+void WorldRenderer::DrawCamera(Camera& cam) {
+    SDL_Renderer* r = RenderDevice::Renderer();
+    if (!r) return;
+    WorldState& s = S();
+    s.effects.clear();
+    cam.gameObject()->GetComponents(s.effects);
+    s.effects.erase(
+        std::remove_if(s.effects.begin(), s.effects.end(), [](PostEffect* e) { return !e->enabled(); }),
+        s.effects.end());
+    Texture* frame = s.effects.empty() ? nullptr : TargetTexture(0);
+    if (frame) {
+        SDL_SetRenderTarget(r, frame->Native());
+        Clear(r, cam.clearsBackground() ? cam.backgroundColor() : Color::Clear());
+    } else if (cam.clearsBackground()) {
+        const float w = static_cast<float>(Graphics::ScreenWidth()),
+                    h = static_cast<float>(Graphics::ScreenHeight());
+        const Vec2 c[4] = {{0, h}, {0, 0}, {w, 0}, {w, h}};
+        Color bg = cam.backgroundColor();
+        bg.a = 1;
+        Graphics::FillQuad(c, bg);
+    }
+    DrawItems(cam);
+    if (!frame) return;
+    // Each effect reads the previous picture and writes the next; the last one writes to the screen.
+    PostEffectContext context(RenderDevice::Width(), RenderDevice::Height());
+    const Texture* input = frame;
+    for (size_t i = 0; i < s.effects.size(); ++i) {
+        const bool last = i + 1 == s.effects.size();
+        Texture* output = last ? nullptr : TargetTexture(input == S().targets[0].texture.get() ? 1 : 0);
+        SDL_SetRenderTarget(r, output ? output->Native() : nullptr);
+        if (output) Clear(r, Color::Clear());
+        try {
+            s.effects[i]->Render(input, context);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("post effect failed: ") + e.what());
+        }
+        input = output;
+    }
+    SDL_SetRenderTarget(r, nullptr);
+}
+
+void WorldRenderer::DrawCameras() {
+    WorldState& s = S();
+    s.cameras.clear();
+    for (Camera* c : Camera::All())
+        if (c->IsActiveAndEnabled() && c->gameObject()->name() != "UICamera") s.cameras.push_back(c);
+    std::stable_sort(s.cameras.begin(), s.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    s.seen.clear();
+    for (Camera* c : s.cameras)
+        DrawCamera(*c);
+    ApplyVisibility();
+}
+
+void WorldRenderer::UpdateVisibility() {
+    WorldState& s = S();
+    s.seen.clear();
+    for (Camera* c : Camera::All())
+        if (c->IsActiveAndEnabled() && c->gameObject()->name() != "UICamera")
+            ForVisible(*c, [&](SpriteRenderer* r, Vec2, Vec2) { s.seen.push_back(r); });
+    ApplyVisibility();
+}
+
+void WorldRenderer::ReleaseTargets() {
+    for (auto& t : S().targets)
+        t.texture.reset();
+}
+
+} // namespace eng

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace eng {
+
+class Camera;
+
+/// Draws what the cameras see (draw order 0): per camera in depth order, its background, then the sprite
+/// renderers and particle systems of its culling mask sorted by (sortingOrder, farther z first, tree
+/// order), then its post effects; afterwards renderer visibility is updated. Engine-internal.
+class WorldRenderer {
+public:
+    static void DrawCameras();
+    /// Draws one camera's picture (exposed for tests and the UI camera).
+    static void DrawCamera(Camera& camera);
+    /// Renderer visibility without drawing (runs without a renderer still report visibility).
+    static void UpdateVisibility();
+    static void ReleaseTargets();
+};
+
+} // namespace eng
