@@ -2,37 +2,18 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "engine/core/Automation.h"
 #include "engine/core/EngineOptions.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlWindow.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawPasses.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace eng {
-
-namespace {
-
-// The window point (top-left origin) of a sprite's centre through the main camera.
-bool SpriteScreenPoint(GameObject* go, Vec2& out) {
-    auto* r = go->GetComponent<SpriteRenderer>();
-    Camera* cam = Camera::main();
-    Vec2 min, max;
-    if (!r || !cam || !r->GetWorldBounds(min, max)) return false;
-    Vec3 s = cam->WorldToScreenPoint(Vec3{(min + max) * 0.5f});
-    out = {s.x, static_cast<float>(Graphics::ScreenHeight()) - s.y};
-    return out.x >= 0 && out.y >= 0 && out.x <= Graphics::ScreenWidth() && out.y <= Graphics::ScreenHeight();
-}
-
-} // namespace
 
 /// Drawing of every frame: opens the renderer (window or offscreen), runs the draw passes, presents.
 class RenderSystem : public EngineSystem {
@@ -45,14 +26,7 @@ public:
             Graphics::AddDrawPass(0, [] { WorldRenderer::DrawCameras(); });
             _passAdded = true;
         }
-        AutomationHooks& hooks = AutomationHooks::Get();
-        hooks.screenshot = [](const std::string& path) { return Graphics::Screenshot(path); };
-        auto previous = hooks.screenPointOf;
-        hooks.screenPointOf = [previous](GameObject* go, Vec2& out) {
-            if (go && go->GetComponent<SpriteRenderer>() && go->GetComponent<SpriteRenderer>()->sprite())
-                return SpriteScreenPoint(go, out);
-            return previous ? previous(go, out) : false;
-        };
+        WorldRenderer::InstallAutomationHooks();
         if (options.headless && options.noRender) return true;
         if (TTF_WasInit() == 0 && TTF_Init() != 0)
             Log::Error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -238,6 +239,23 @@ void WorldRenderer::UpdateVisibility() {
         if (c->IsActiveAndEnabled() && c->gameObject()->name() != "UICamera")
             ForVisible(*c, [&](SpriteRenderer* r, Vec2, Vec2) { s.seen.push_back(r); });
     ApplyVisibility();
+}
+
+void WorldRenderer::InstallAutomationHooks() {
+    AutomationHooks& hooks = AutomationHooks::Get();
+    hooks.screenshot = [](const std::string& path) { return Graphics::Screenshot(path); };
+    auto previous = hooks.screenPointOf;
+    hooks.screenPointOf = [previous](GameObject* go, Vec2& out) {
+        auto* r = go ? go->GetComponent<SpriteRenderer>() : nullptr;
+        if (!r || !r->sprite()) return previous ? previous(go, out) : false;
+        Camera* cam = Camera::main();
+        Vec2 min, max;
+        if (!cam || !r->GetWorldBounds(min, max)) return false;
+        const Vec3 s = cam->WorldToScreenPoint(Vec3{(min + max) * 0.5f});
+        out = {s.x, static_cast<float>(Graphics::ScreenHeight()) - s.y};
+        return out.x >= 0 && out.y >= 0 && out.x <= Graphics::ScreenWidth() &&
+               out.y <= Graphics::ScreenHeight();
+    };
 }
 
 void WorldRenderer::ReleaseTargets() {

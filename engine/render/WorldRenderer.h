@@ -15,6 +15,9 @@ public:
     /// Renderer visibility without drawing (runs without a renderer still report visibility).
     static void UpdateVisibility();
     static void ReleaseTargets();
+    /// Fills the automation hooks: screenshots, and the screen point of objects with a sprite renderer
+    /// (other objects go to the hook installed before).
+    static void InstallAutomationHooks();
 };
 
 } // namespace eng

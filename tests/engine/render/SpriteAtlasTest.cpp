@@ -1,0 +1,90 @@
+#include "RenderTestSupport.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/render/Texture.h"
+
+using namespace eng;
+
+using SpriteAtlasTest = RenderTest;
+
+TEST_F(SpriteAtlasTest, SvgSpritesTakeTheirOwnSizeAndPivot) {
+    auto atlas = SpriteAtlas::Load("ShareScene/SpriteAtlas/Fixture");
+    ASSERT_TRUE(atlas);
+    const Sprite* dot = atlas->GetSprite("Dot");
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->size(), (Vec2{40, 20}));
+    EXPECT_EQ(dot->pivot, (Vec2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(dot->worldSize().x, 0.4f);
+    // Only a view box: the size comes from it.
+    const Sprite* box = atlas->GetSprite("Box");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->size(), (Vec2{100, 100}));
+    EXPECT_EQ(box->pivot, (Vec2{0, 0}));
+    // The pixels load when first drawn, rasterised once.
+    ASSERT_NE(dot->texture->Native(), nullptr);
+    EXPECT_EQ(dot->texture->Native(), dot->texture->Native());
+}
+
+TEST_F(SpriteAtlasTest, PngRegionsAreCutFromTheTopLeft) {
+    const Sprite* white = FixtureSprite("White");
+    const Sprite* black = FixtureSprite("Black");
+    ASSERT_TRUE(white && black);
+    EXPECT_EQ(white->texture, black->texture) << "one picture, loaded once";
+    EXPECT_EQ(black->rect.x, 4);
+    EXPECT_EQ(black->rect.y, 0);
+    Rect uv = black->uv();
+    EXPECT_FLOAT_EQ(uv.x, 0.5f);
+    EXPECT_FLOAT_EQ(uv.width, 0.5f);
+    EXPECT_FLOAT_EQ(uv.y, 0.0f);
+    EXPECT_FLOAT_EQ(uv.height, 1.0f);
+}
+
+TEST_F(SpriteAtlasTest, BadEntriesAreSkippedWithOneLineEach) {
+    auto atlas = SpriteAtlas::Load("ShareScene/SpriteAtlas/Fixture");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->GetSprite("Ghost"), nullptr);
+    EXPECT_EQ(atlas->GetSprite("Outside"), nullptr);
+    EXPECT_EQ(atlas->GetSprites().size(), 4u);
+    EXPECT_EQ(Log::Count(LogLevel::Warning) + Log::Count(LogLevel::Error), 2);
+    EXPECT_TRUE(Log::Contains("Fixture/Missing.svg"));
+}
+
+TEST_F(SpriteAtlasTest, MissingOrBrokenAtlasGivesNullAndOneLine) {
+    EXPECT_EQ(SpriteAtlas::Load("ShareScene/SpriteAtlas/Nothing"), nullptr);
+    EXPECT_EQ(SpriteAtlas::Load("ShareScene/SpriteAtlas/Nothing"), nullptr);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1) << "cached: logged once";
+    EXPECT_TRUE(Log::Contains("ShareScene/SpriteAtlas/Nothing.json"));
+    EXPECT_EQ(SpriteAtlas::Load("ShareScene/SpriteAtlas/Broken"), nullptr);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+    EXPECT_TRUE(Log::Contains("Broken.json"));
+}
+
+TEST_F(SpriteAtlasTest, AtlasesAreCached) {
+    EXPECT_EQ(SpriteAtlas::Load("ShareScene/SpriteAtlas/Fixture"),
+              SpriteAtlas::Load("ShareScene/SpriteAtlas/Fixture"));
+}
+
+TEST_F(SpriteAtlasTest, ReferencesLookInTheActiveSceneFirstThenShared) {
+    Scene* level = World::CreateScene("Level1");
+    World::SetActiveScene(level);
+    const Sprite* dot = Sprites::Find("Fixture/Dot");
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->size(), (Vec2{100, 100})) << "the level's own Dot";
+    const Sprite* white = Sprites::Find("Fixture/White");
+    ASSERT_TRUE(white) << "falls back to the shared atlas";
+    EXPECT_EQ(white, FixtureSprite("White"));
+    Log::ClearCaptured();
+    EXPECT_EQ(Sprites::Find("Fixture/Nope"), nullptr);
+    EXPECT_EQ(Sprites::Find("NoSlash"), nullptr);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 2);
+}
+
+TEST(SpriteAtlasArt, TheGamesAtlasesLoad) {
+    for (const char* name : {"AssembleParts", "CommonAtlas", "UICommon", "UIBackgrounds", "Levels"}) {
+        auto atlas = SpriteAtlas::Load(std::string("ShareScene/SpriteAtlas/") + name);
+        ASSERT_TRUE(atlas) << name;
+        EXPECT_FALSE(atlas->GetSprites().empty()) << name;
+        for (const Sprite* s : atlas->GetSprites())
+            EXPECT_GT(s->rect.width * s->rect.height, 0) << name << "/" << s->name;
+    }
+}
