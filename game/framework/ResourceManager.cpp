@@ -6,6 +6,9 @@
 #include "game/framework/SysConst.h"
 
 namespace {
+// The endings of clip files, as the audio engine reads them.
+constexpr std::initializer_list<const char*> kAudioEndings = {".wav", ".ogg"};
+
 void RemoveAll(std::string& text, const std::string& part) {
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at))
         text.erase(at, part.size());
@@ -19,6 +22,25 @@ std::string ResourceManager::ActiveSceneName() {
 
 const std::string& ResourceManager::SharedFolder() {
     return SysConst::ASSET_SCENE_SHARE;
+}
+
+std::shared_ptr<const eng::AudioClip> ResourceManager::LoadAudioAsset(const std::string& sceneName,
+                                                                      const std::string& objName) {
+    const std::string path = sceneName + "/Audio/" + objName;
+    return eng::Resources::FindFile(path, kAudioEndings) ? eng::AudioClip::Load(path) : nullptr;
+}
+
+std::shared_ptr<const eng::AudioClip> ResourceManager::LoadAudioAsset(const std::string& objName) {
+    // Only existing files are loaded, so that a clip kept in the shared folder logs nothing on the way.
+    return LoadWithFallback("Audio", objName, [](const std::string& path) {
+        return eng::Resources::FindFile(path, kAudioEndings) ? eng::AudioClip::Load(path) : nullptr;
+    });
+}
+
+std::shared_ptr<eng::SpriteAtlas> ResourceManager::LoadSpriteAtlas(const std::string& objName) {
+    return LoadWithFallback("SpriteAtlas", objName, [](const std::string& path) {
+        return eng::Resources::FindFile(path, {".json"}) ? eng::SpriteAtlas::Load(path) : nullptr;
+    });
 }
 
 std::optional<std::string> ResourceManager::LoadTextAsset(const std::string& objName) {

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteAtlas.h"
 
 namespace eng {
 class GameObject;
@@ -25,6 +27,18 @@ template <> struct ResourceLoader<std::string> {
     static Result Load(const std::string& path) { return eng::Resources::LoadText(path); }
 };
 
+/// Audio clips ("<path>.wav" or ".ogg"), shared and cached by the engine; nullptr when missing.
+template <> struct ResourceLoader<eng::AudioClip> {
+    using Result = std::shared_ptr<const eng::AudioClip>;
+    static Result Load(const std::string& path) { return eng::AudioClip::Load(path); }
+};
+
+/// Sprite atlases ("<path>.json"), shared and cached by the engine; nullptr when missing.
+template <> struct ResourceLoader<eng::SpriteAtlas> {
+    using Result = std::shared_ptr<eng::SpriteAtlas>;
+    static Result Load(const std::string& path) { return eng::SpriteAtlas::Load(path); }
+};
+
 /// Loads authored content by name from the built-in resources. The per-kind loaders look first in the
 /// folder of the active scene ("<Scene>/<Kind>/<name>") and then in the shared folder
 /// ("ShareScene/<Kind>/<name>").
@@ -34,6 +48,17 @@ public:
     template <class T> static typename ResourceLoader<T>::Result Load(const std::string& objName) {
         return ResourceLoader<T>::Load(objName);
     }
+
+    /// The clip "<sceneName>/Audio/<objName>", without fallback; nullptr when missing.
+    static std::shared_ptr<const eng::AudioClip> LoadAudioAsset(const std::string& sceneName,
+                                                                const std::string& objName);
+    /// The clip "<active scene>/Audio/<objName>", else "ShareScene/Audio/<objName>"; nullptr when neither
+    /// exists (the caller logs what it needs).
+    static std::shared_ptr<const eng::AudioClip> LoadAudioAsset(const std::string& objName);
+
+    /// The atlas "<active scene>/SpriteAtlas/<objName>", else the shared one; nullptr when neither exists
+    /// (the caller logs what it needs).
+    static std::shared_ptr<eng::SpriteAtlas> LoadSpriteAtlas(const std::string& objName);
 
     /// The text "<active scene>/Text/<objName>", else "ShareScene/Text/<objName>"; absent when neither
     /// exists.

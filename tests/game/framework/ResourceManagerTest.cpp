@@ -4,11 +4,13 @@
 #include <fstream>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/framework/ResourceManager.h"
 
 namespace fs = std::filesystem;
@@ -36,9 +38,18 @@ protected:
         Write("MachanicalArm/Arm03.json", R"({"name": "Arm03", "position": [1, 0, 0]})");
         Write("ShareScene/UIPrefab/Arm04.json", R"({"name": "Arm04"})");
         Write("PlayerCar03.json", R"({"name": "PlayerCar03"})");
+        Write("ShareScene/Audio/Battle_GetBox.wav", Wav());
+        Write("ShareScene/Audio/Battle_Bgm00.wav", Wav());
+        Write("StartScene/Audio/Battle_Bgm00.wav", Wav());
+        Write("ShareScene/SpriteAtlas/CommonAtlas.json", R"({"sprites": []})");
+        Write("StartScene/SpriteAtlas/AssembleParts.json", R"({"sprites": []})");
         eng::Resources::SetAssetsRoot(_root);
+        eng::AudioClip::ClearCache();
+        eng::SpriteAtlas::ClearCache();
     }
     void TearDown() override {
+        eng::AudioClip::ClearCache();
+        eng::SpriteAtlas::ClearCache();
         eng::Resources::SetAssetsRoot(_previousRoot);
         fs::remove_all(_root);
     }
@@ -46,6 +57,18 @@ protected:
         fs::path file = _root / "Resources" / path;
         fs::create_directories(file.parent_path());
         std::ofstream(file) << text;
+    }
+    // A tenth of a second of silence: 8 kHz, 8-bit mono.
+    static std::string Wav() {
+        const auto le = [](uint32_t v, int bytes) {
+            std::string out;
+            for (int i = 0; i < bytes; ++i)
+                out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+            return out;
+        };
+        const std::string samples(800, '\x80');
+        return "RIFF" + le(36 + 800, 4) + "WAVE" + "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) +
+               le(8000, 4) + le(1, 2) + le(8, 2) + "data" + le(800, 4) + samples;
     }
     static void Activate(const std::string& sceneName) {
         eng::World::SetActiveScene(eng::World::CreateScene(sceneName));
@@ -72,6 +95,44 @@ TEST_F(ResourceManagerTest, TextComesFromTheSceneFolderFirstThenTheSharedOne) {
         Activate(c.scene);
         EXPECT_EQ(ResourceManager::LoadTextAsset(c.name), c.text) << c.scene << " " << c.name;
     }
+}
+
+TEST_F(ResourceManagerTest, AudioFromTheSceneFolderFirstThenTheSharedOne) {
+    Activate("FirstBattleScene");
+    eng::Log::ClearCaptured();
+    auto shared = ResourceManager::LoadAudioAsset("Battle_GetBox");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_NE(shared->file().find("ShareScene"), std::string::npos);
+    EXPECT_EQ(shared->name(), "Battle_GetBox");
+    EXPECT_EQ(eng::Log::Count(eng::LogLevel::Warning) + eng::Log::Count(eng::LogLevel::Error), 0);
+
+    Write("FirstBattleScene/Audio/Battle_GetBox.wav", Wav()); // a scene copy of the same name wins
+    auto own = ResourceManager::LoadAudioAsset("Battle_GetBox");
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own->file().find("FirstBattleScene"), std::string::npos);
+
+    EXPECT_EQ(ResourceManager::LoadAudioAsset("Battle_NoSuchClip"), nullptr);
+}
+
+TEST_F(ResourceManagerTest, AudioOfANamedSceneHasNoFallback) {
+    Activate("FirstBattleScene");
+    auto start = ResourceManager::LoadAudioAsset("StartScene", "Battle_Bgm00");
+    ASSERT_NE(start, nullptr);
+    EXPECT_NE(start->file().find("StartScene"), std::string::npos);
+    EXPECT_EQ(ResourceManager::LoadAudioAsset("FirstBattleScene", "Battle_GetBox"), nullptr);
+}
+
+TEST_F(ResourceManagerTest, AtlasFromTheSceneFolderFirstThenTheSharedOne) {
+    Activate("StartScene");
+    auto own = ResourceManager::LoadSpriteAtlas("AssembleParts");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->path(), "StartScene/SpriteAtlas/AssembleParts");
+    auto shared = ResourceManager::LoadSpriteAtlas("CommonAtlas");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->path(), "ShareScene/SpriteAtlas/CommonAtlas");
+    Activate("FirstBattleScene");
+    EXPECT_EQ(ResourceManager::LoadSpriteAtlas("AssembleParts"), nullptr);
+    EXPECT_NE(ResourceManager::Load<eng::SpriteAtlas>("StartScene/SpriteAtlas/AssembleParts"), nullptr);
 }
 
 TEST_F(ResourceManagerTest, UIAssetIsACopyNamedLikeTheTemplateUnderTheParent) {
