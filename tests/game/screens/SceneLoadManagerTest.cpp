@@ -74,6 +74,10 @@ TEST_F(SceneLoadManagerTest, AnInstantLoadStillCountsOneStepPerFrameAfterTheThre
     EXPECT_TRUE(loading->IsShown());
     RunSeconds(2.95);
     EXPECT_TRUE(sent.empty());
+    // Frames of the virtual clock take microseconds: let the background parse finish within the first
+    // frame after the load has started, as a small scene does at 60 frames a second.
+    RunSeconds(0.1);
+    eng::SceneManager::WaitForWorkers();
     RunSeconds(3.0);
     ExpectFullSequence(start);
     EXPECT_EQ(calls, 1);

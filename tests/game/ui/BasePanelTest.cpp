@@ -19,7 +19,7 @@ const char* kButtonsTemplate = R"({"name": "Btns", "layer": "UI",
   "children": [
     {"name": "Item", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [100, 100]}},
     {"name": "Item", "active": false},
-    {"name": "Row", "children": [{"name": "Item"}, {"name": "BackBtn",
+    {"name": "Row", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "children": [{"name": "Item"}, {"name": "BackBtn",
       "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [200, 200]},
       "components": [{"type": "Image"}]}]},
     {"name": "MaskBtn"}

@@ -44,8 +44,11 @@ TEST_F(SpriteFrameAnimationTest, AutoPlayStepsThroughTheFramesOnceAndStopsOnTheL
     ASSERT_EQ(changes.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(changes[i].first, kNames[i + 1]);
-        // A change once more than 0.2 s has gathered (12 or 13 frames at 60 a second).
-        EXPECT_NEAR(changes[i].second, (i + 1) * 0.2, 0.03);
+        // A change once more than 0.2 s has gathered; the excess is dropped, so at 60 frames a second each
+        // step takes 12 or 13 frames.
+        const double interval = changes[i].second - (i == 0 ? 0.0 : changes[i - 1].second);
+        EXPECT_GE(interval, 0.2 - 1e-4);
+        EXPECT_LE(interval, 0.2 + 1.0 / 60 + 1e-4);
     }
     EXPECT_FALSE(anim->IsPlaying);
     EXPECT_EQ(image->spriteName(), kNames[3]);
@@ -63,6 +66,7 @@ TEST_F(SpriteFrameAnimationTest, LoopingWrapsAroundAtBothEnds) {
     anim->Loop = true;
     Frames(1);
     anim->mCurFrame = 3;
+    image->SetSprite(kFrames[3]);
     anim->Play();
     auto changes = Watch(0.25);
     ASSERT_EQ(changes.size(), 1u);
