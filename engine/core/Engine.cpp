@@ -27,6 +27,7 @@ struct EngineState {
     bool background = false;
     double accumulator = 0;
     std::function<void()> frameHook;
+    std::vector<std::function<void(bool)>> focusListeners, backgroundListeners;
 };
 EngineState& E() {
     static EngineState e;
@@ -159,12 +160,23 @@ void Engine::SetFocus(bool focused) {
     E().focused = focused;
     if (!focused) Input::CancelAll();
     World::BroadcastFocus(focused);
+    for (auto& fn : E().focusListeners)
+        fn(focused);
 }
 
 void Engine::SetBackground(bool background) {
     if (E().background == background) return;
     E().background = background;
     World::BroadcastPause(background);
+    for (auto& fn : E().backgroundListeners)
+        fn(background);
+}
+
+void Engine::AddFocusListener(std::function<void(bool)> fn) {
+    E().focusListeners.push_back(std::move(fn));
+}
+void Engine::AddBackgroundListener(std::function<void(bool)> fn) {
+    E().backgroundListeners.push_back(std::move(fn));
 }
 
 bool Engine::InBackground() {

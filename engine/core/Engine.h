@@ -35,6 +35,10 @@ public:
     static void SetFocus(bool focused);
     static void SetBackground(bool background);
     static bool InBackground();
+    /// Code outside components (plugins, kits) hears focus and background changes here, on the main
+    /// thread, right when the platform layer reports them.
+    static void AddFocusListener(std::function<void(bool focused)> fn);
+    static void AddBackgroundListener(std::function<void(bool background)> fn);
 
     /// Called before each frame by the automation runner (and after each frame for checks).
     static void SetFrameHook(std::function<void()> beforeFrame);

@@ -33,6 +33,8 @@ struct InputState {
     std::vector<Touch> touches;
     Vec2 mouse;
     bool mouseDown = false, mouseHeld = false, mouseUp = false;
+    bool blocked = false;
+    std::vector<Touch> noTouches;
 };
 
 InputState& S() {
@@ -225,6 +227,7 @@ void Input::Reset() {
     s.keysUp.clear();
     s.touches.clear();
     s.mouseDown = s.mouseHeld = s.mouseUp = false;
+    s.blocked = false;
 }
 
 } // namespace eng

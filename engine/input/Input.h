@@ -39,6 +39,13 @@ public:
     static bool GetButtonUp(const std::string& button);
     static void MapButton(const std::string& button, const std::string& key);
 
+    /// While blocked (a full-screen ad is shown), the game sees no pointer presses or touches; the
+    /// blocking overlay reads them through the Raw* queries.
+    static void SetPointerBlocked(bool blocked);
+    static bool PointerBlocked();
+    static bool RawMouseButtonDown(int button);
+    static bool RawMouseButtonUp(int button);
+
     /// Feeds a pointer (finger 0 = mouse / primary) at a window position (pixels, top-left origin).
     static void FeedPointer(int finger, float windowX, float windowY, bool down);
     static void FeedKey(const std::string& key, bool down);

@@ -58,6 +58,7 @@ void Close(bool notify) {
     if (!p.open) return;
     std::function<void()> onClosed = std::move(p.onClosed);
     p.open = false;
+    Input::SetPointerBlocked(false);
     p.onClosed = nullptr;
     if (p.drawPass >= 0) Graphics::RemoveDrawPass(p.drawPass);
     p.drawPass = -1;
@@ -70,6 +71,8 @@ bool AdPlaceholder::Open(const std::string& title, std::function<void()> onClose
     Panel& p = P();
     if (p.open) return false;
     p.open = true;
+    // A full-screen ad takes every press; the game underneath sees none until it closes.
+    Input::SetPointerBlocked(true);
     p.title = title;
     p.onClosed = std::move(onClosed);
     p.openedAt = Time::realtimeSinceStartup();
@@ -98,8 +101,8 @@ void AdPlaceholder::Update() {
     Panel& p = P();
     if (!p.open) return;
     const Rect button = CloseButton();
-    if (Input::GetMouseButtonDown(0)) p.pressInside = button.Contains(Input::mousePosition());
-    if (Input::GetMouseButtonUp(0)) {
+    if (Input::RawMouseButtonDown(0)) p.pressInside = button.Contains(Input::mousePosition());
+    if (Input::RawMouseButtonUp(0)) {
         const bool click = p.pressInside && button.Contains(Input::mousePosition());
         p.pressInside = false;
         if (click) {
