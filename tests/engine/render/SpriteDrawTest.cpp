@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -125,6 +126,9 @@ TEST_F(SpriteDrawTest, VisibilityHooksFollowTheCameraView) {
     r->transform()->SetPosition({0, 0, 0});
     WorldRenderer::UpdateVisibility(); // runs without drawing still report it
     EXPECT_EQ(events, (std::vector<bool>{true, false, true}));
+    r->SetEnabled(false);
+    EXPECT_EQ(events, (std::vector<bool>{true, false, true, false})) << "a disabled renderer is not seen";
+    World::DestroyNow(r->gameObject()); // before `events` goes away
 }
 
 TEST_F(SpriteDrawTest, FilledSpritesCoverTheirAmount) {

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+using namespace eng;
+
+namespace {
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Audio::SetBackend(std::make_unique<RecordingAudioBackend>());
+        AudioListener::SetVolume(1);
+        _source = GameObject::Create("Player")->AddComponent<AudioSource>();
+        _music = AudioClip::Create("Battle_Bgm00", 10);
+        _effect = AudioClip::Create("Battle_GetEnergy", 0.5f);
+    }
+    void TearDown() override { AudioListener::SetVolume(1); }
+    RecordingAudioBackend& Rec() { return *Audio::Recording(); }
+
+    AudioSource* _source = nullptr;
+    std::shared_ptr<AudioClip> _music, _effect;
+};
+
+} // namespace
+
+TEST_F(AudioTest, PlaysAreRecordedWithTheirEffectiveVolume) {
+    _source->SetVolume(0.5f);
+    _source->SetClip(_music);
+    _source->SetLoop(true);
+    _source->Play();
+    _source->PlayOneShot(_effect, 0.5f);
+    ASSERT_EQ(Rec().plays().size(), 2u);
+    const AudioPlayRecord& music = Rec().plays()[0];
+    EXPECT_EQ(music.clip, "Battle_Bgm00");
+    EXPECT_TRUE(music.loop);
+    EXPECT_FALSE(music.oneShot);
+    EXPECT_FLOAT_EQ(music.volume, 0.5f);
+    const AudioPlayRecord& shot = Rec().plays()[1];
+    EXPECT_EQ(shot.clip, "Battle_GetEnergy");
+    EXPECT_TRUE(shot.oneShot);
+    EXPECT_FLOAT_EQ(shot.loudness, 0.5f);
+    EXPECT_FLOAT_EQ(shot.volume, 0.25f) << "source volume x one-shot scale";
+    EXPECT_TRUE(_source->isPlaying()) << "a one-shot does not interrupt the music";
+}
+
+TEST_F(AudioTest, MuteAndMasterVolumeSilenceEverything) {
+    struct Case {
+        const char* what;
+        bool mute;
+        float master;
+        float expected;
+    };
+    const Case cases[] = {
+        {"plain", false, 1, 0.8f},
+        {"muted", true, 1, 0},
+        {"master half", false, 0.5f, 0.4f},
+        {"master zero", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Rec().Clear();
+        _source->SetVolume(0.8f);
+        _source->SetMute(c.mute);
+        AudioListener::SetVolume(c.master);
+        _source->PlayOneShot(_effect);
+        ASSERT_EQ(Rec().plays().size(), 1u) << c.what;
+        EXPECT_FLOAT_EQ(Rec().plays()[0].volume, c.expected) << c.what;
+        EXPECT_FLOAT_EQ(_source->EffectiveVolume(), c.expected) << c.what;
+    }
+}
+
+TEST_F(AudioTest, VolumeChangesReachSoundsAlreadyPlaying) {
+    _source->SetClip(_music);
+    _source->SetLoop(true);
+    _source->Play();
+    _source->SetMute(true);
+    // The one voice of the music: the first id the fresh backend handed out.
+    EXPECT_FLOAT_EQ(Rec().VoiceVolume(1), 0);
+    _source->SetMute(false);
+    AudioListener::SetVolume(0.25f);
+    EXPECT_FLOAT_EQ(Rec().VoiceVolume(1), 0.25f);
+    AudioListener::SetVolume(-3);
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 0) << "clamped";
+}
+
+TEST_F(AudioTest, PlayingFollowsTheClipLengthOnTheVirtualClock) {
+    _source->SetClip(_effect); // 0.5 s
+    _source->Play();
+    EXPECT_TRUE(_source->isPlaying());
+    for (int i = 0; i < 20; ++i)
+        Engine::Frame(1.0 / 60); // a third of a second
+    EXPECT_TRUE(_source->isPlaying());
+    _source->Pause();
+    for (int i = 0; i < 60; ++i)
+        Engine::Frame(1.0 / 60);
+    EXPECT_FALSE(_source->isPlaying()) << "paused";
+    _source->UnPause();
+    EXPECT_TRUE(_source->isPlaying()) << "the pause held its place";
+    for (int i = 0; i < 20; ++i)
+        Engine::Frame(1.0 / 60);
+    EXPECT_FALSE(_source->isPlaying()) << "ended";
+
+    _source->SetLoop(true);
+    _source->Play();
+    for (int i = 0; i < 120; ++i)
+        Engine::Frame(1.0 / 60);
+    EXPECT_TRUE(_source->isPlaying()) << "looping never ends";
+    _source->Stop();
+    EXPECT_FALSE(_source->isPlaying());
+}
+
+TEST_F(AudioTest, DisablingTheSourceStopsItsSounds) {
+    _source->SetClip(_music);
+    _source->Play();
+    _source->gameObject()->SetActive(false);
+    EXPECT_FALSE(_source->isPlaying());
+}
+
+TEST(AudioClipTest, LoadsTheGamesClipsWithTheirLength) {
+    auto click = AudioClip::Load("ShareScene/Audio/Btn_Click");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->name(), "Btn_Click");
+    EXPECT_GT(click->length(), 0.01f);
+    EXPECT_LT(click->length(), 5);
+    EXPECT_EQ(AudioClip::Load("ShareScene/Audio/Btn_Click"), click) << "cached";
+    EXPECT_EQ(AudioClip::Load("ShareScene/Audio/NoSuchSound"), nullptr);
+}
+
+TEST(AudioDeviceTest, AMissingDeviceFallsBackToRecordingWithOneLine) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = previous ? previous : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Log::ClearCaptured();
+    EXPECT_FALSE(Audio::OpenDevice());
+    EXPECT_FALSE(Audio::MixerOpen());
+    EXPECT_NE(Audio::Recording(), nullptr);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(Log::Contains("the game runs silent"));
+    auto* source = GameObject::Create("Player")->AddComponent<AudioSource>();
+    source->SetClip(AudioClip::Create("Btn_Click", 0.2f));
+    source->Play(); // silent, recorded
+    EXPECT_EQ(Audio::Recording()->plays().size(), 1u);
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+}
+
+TEST(AudioDeviceTest, TheDummyDeviceOpensTheMixer) {
+    ASSERT_TRUE(Audio::OpenDevice());
+    EXPECT_EQ(std::string(Audio::Backend().Name()), "mixer");
+    auto click = AudioClip::Load("ShareScene/Audio/Btn_Click");
+    ASSERT_TRUE(click);
+    auto* source = GameObject::Create("Player")->AddComponent<AudioSource>();
+    source->SetClip(click);
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    Audio::CloseDevice();
+    EXPECT_EQ(std::string(Audio::Backend().Name()), "recording");
+}
