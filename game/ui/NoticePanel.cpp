@@ -75,7 +75,8 @@ eng::Routine NoticePanel::DisplayNotice() {
                 .SetUpdate(true);
         }
         co_await eng::WaitForSecondsRealtime{length * kTurnSecondsPerChar};
-        msgList.erase(msgList.begin());
+        // An overfull queue may have been emptied meanwhile; then the head is a newer text, not yet shown.
+        if (!msgList.empty() && msgList.front() == text) msgList.erase(msgList.begin());
     }
     _isNoticing = false;
     OnExit();
