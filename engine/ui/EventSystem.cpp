@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -23,9 +25,28 @@ struct PointerState {
     Handle<GameObject> press, rawPress, drag, click;
 };
 
+// A ray cast hit with its place in the drawing order: the root canvas, then the sibling indices from the
+// canvas down, then the component's index on its object.
+struct OrderedHit {
+    Graphic* graphic = nullptr;
+    int canvas = 0;
+    int depth = 0;
+    int path[48] = {};
+    int component = 0;
+};
+
+bool DrawnBefore(const OrderedHit& a, const OrderedHit& b) {
+    if (a.canvas != b.canvas) return a.canvas < b.canvas;
+    for (int i = 0; i < a.depth && i < b.depth; ++i)
+        if (a.path[i] != b.path[i]) return a.path[i] < b.path[i];
+    if (a.depth != b.depth) return a.depth < b.depth; // a parent is drawn before its children
+    return a.component < b.component;
+}
+
 struct EventState {
     std::vector<EventSystem::Element> elements;
     std::vector<RaycastResult> hits;
+    std::vector<OrderedHit> ordered;
     std::vector<PointerState> pointers;
     float dragThreshold = 10;
 };
@@ -202,15 +223,44 @@ const std::vector<EventSystem::Element>& EventSystem::CollectElements() {
 
 void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& out) {
     out.clear();
-    const auto& elements = CollectElements();
-    for (size_t i = elements.size(); i-- > 0;) {
-        const Element& e = elements[i];
-        if (!e.group.blocksRaycasts || !e.graphic->raycastTarget()) continue;
-        if (!e.graphic->ContainsScreenPoint(screenPoint)) continue;
-        GameObject* go = e.graphic->gameObject();
-        if (!PassesFilters(go, screenPoint)) continue;
-        out.push_back({go, static_cast<int>(i), screenPoint});
+    const std::vector<Canvas*>& canvases = Canvas::RootCanvases();
+    for (Canvas* c : canvases)
+        c->ApplyScaler();
+    // Test every enabled graphic, then order only the hits: far cheaper than walking the whole tree.
+    auto& ordered = S().ordered;
+    ordered.clear();
+    for (Graphic* g : Graphic::Enabled()) {
+        GameObject* go = g->gameObject();
+        if (!g->raycastTarget() || go->Destroyed() || !go->activeInHierarchy()) continue;
+        if (!g->ContainsScreenPoint(screenPoint)) continue;
+        OrderedHit h;
+        h.graphic = g;
+        // The path from the object up to its root canvas, reversed below.
+        int canvas = -1;
+        for (GameObject* a = go; a; a = a->ParentObject()) {
+            if (auto* c = a->GetComponent<Canvas>()) {
+                auto it = std::find(canvases.begin(), canvases.end(), c);
+                if (it != canvases.end()) {
+                    canvas = static_cast<int>(it - canvases.begin());
+                    break;
+                }
+            }
+            if (h.depth < 48) h.path[h.depth++] = a->transform()->GetSiblingIndex();
+        }
+        if (canvas < 0) continue; // not on a canvas
+        h.canvas = canvas;
+        std::reverse(h.path, h.path + h.depth);
+        const auto& comps = go->components();
+        for (size_t i = 0; i < comps.size(); ++i)
+            if (comps[i].get() == g) h.component = static_cast<int>(i);
+        if (!CanvasGroup::Resolve(go).blocksRaycasts || !PassesFilters(go, screenPoint)) continue;
+        ordered.push_back(h);
     }
+    std::sort(ordered.begin(), ordered.end(),
+              [](const OrderedHit& a, const OrderedHit& b) { return DrawnBefore(b, a); });
+    for (size_t i = 0; i < ordered.size(); ++i)
+        out.push_back(
+            {ordered[i].graphic->gameObject(), static_cast<int>(ordered.size() - 1 - i), screenPoint});
 }
 
 RaycastResult EventSystem::Raycast(Vec2 screenPoint) {

@@ -32,8 +32,9 @@ public:
     /// list is reused: valid until the next call.
     static const std::vector<Element>& CollectElements();
 
-    /// Every element under `screenPoint` (screen pixels, origin bottom-left) that takes pointer hits, the
-    /// topmost first. Honours raycastTarget, canvas groups' blocksRaycasts and raycast filters.
+    /// Every element of a canvas under `screenPoint` (screen pixels, origin bottom-left) that takes
+    /// pointer hits, the topmost first. Honours raycastTarget, canvas groups' blocksRaycasts and raycast
+    /// filters. Allocation-free once `out` has grown.
     static void RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& out);
     /// The topmost element under the point that takes pointer hits, or an invalid result.
     static RaycastResult Raycast(Vec2 screenPoint);

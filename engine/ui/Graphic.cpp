@@ -9,6 +9,33 @@
 
 namespace eng {
 
+namespace {
+std::vector<Graphic*>& EnabledList() {
+    static std::vector<Graphic*> list;
+    return list;
+}
+} // namespace
+
+const std::vector<Graphic*>& Graphic::Enabled() {
+    return EnabledList();
+}
+
+void Graphic::OnEnable() {
+    if (_enabledIndex != SIZE_MAX) return;
+    _enabledIndex = EnabledList().size();
+    EnabledList().push_back(this);
+}
+
+void Graphic::OnDisable() {
+    auto& list = EnabledList();
+    if (_enabledIndex >= list.size() || list[_enabledIndex] != this) return;
+    // Swap-remove: the order of this list carries no meaning.
+    list[_enabledIndex] = list.back();
+    list[_enabledIndex]->_enabledIndex = _enabledIndex;
+    list.pop_back();
+    _enabledIndex = SIZE_MAX;
+}
+
 RectTransform* Graphic::rectTransform() const {
     return gameObject()->rectTransform();
 }

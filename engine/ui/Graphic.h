@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
@@ -40,6 +43,12 @@ public:
     /// Draws the element; `groupAlpha` is the combined opacity of the canvas groups above it.
     virtual void DrawGraphic(float /*groupAlpha*/) {}
 
+    /// Every enabled graphic on an active object, in no particular order (ray casts test these first
+    /// and order only the few hits). Subclasses overriding OnEnable/OnDisable call the base.
+    static const std::vector<Graphic*>& Enabled();
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     void ReflectGraphic(Fields& f);
 
@@ -48,6 +57,7 @@ private:
     Color _tint = Color::White();
     float _toggleAlpha = 1;
     bool _raycastTarget = true;
+    size_t _enabledIndex = SIZE_MAX;
 };
 
 } // namespace eng

@@ -8,7 +8,7 @@ class GameObject;
 /// One hit of a UI ray cast.
 struct RaycastResult {
     GameObject* gameObject = nullptr;
-    /// Place in the drawing order (higher is drawn later, on top).
+    /// Place among the hits of one ray cast (higher is drawn later, on top).
     int depth = -1;
     Vec2 screenPosition;
     bool isValid() const { return gameObject != nullptr; }
