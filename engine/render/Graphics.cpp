@@ -41,9 +41,44 @@ void Submit(const Texture* texture, const SDL_Vertex* v, int n, const int* idx, 
     SDL_RenderGeometry(r, native, v, n, idx, ni);
 }
 
+// Axis-aligned quads go through the renderer's rectangle copy, which the software renderer does far
+// faster than triangles.
+bool CopyAsRect(const Texture* texture, const Vec2 c[4], const Vec2 uv[4], SDL_Color col) {
+    if (c[0].x != c[1].x || c[2].x != c[3].x || c[1].y != c[2].y || c[0].y != c[3].y) return false;
+    if (uv[0].x != uv[1].x || uv[2].x != uv[3].x || uv[1].y != uv[2].y || uv[0].y != uv[3].y) return false;
+    SDL_Renderer* r = RenderDevice::Renderer();
+    const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+    const float y0 = std::min(c[1].y, c[0].y), y1 = std::max(c[1].y, c[0].y);
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    if (!texture) {
+        SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(r, &dst);
+        return true;
+    }
+    SDL_Texture* native = texture->Native();
+    if (!native) return true;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(native, nullptr, nullptr, &tw, &th);
+    // Which texture edge lands on the quad's left and top tells the mirroring.
+    const bool leftIsU0 = (c[0].x <= c[2].x) == (uv[0].x <= uv[2].x);
+    const bool topIsV0 = (c[1].y <= c[0].y) == (uv[1].y <= uv[0].y);
+    const float u0 = std::min(uv[0].x, uv[2].x), u1 = std::max(uv[0].x, uv[2].x);
+    const float v0 = std::min(uv[1].y, uv[0].y), v1 = std::max(uv[1].y, uv[0].y);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                       static_cast<int>(std::lround((u1 - u0) * tw)),
+                       static_cast<int>(std::lround((v1 - v0) * th))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    SDL_SetTextureColorMod(native, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(native, col.a);
+    const int flip = (leftIsU0 ? 0 : SDL_FLIP_HORIZONTAL) | (topIsV0 ? 0 : SDL_FLIP_VERTICAL);
+    SDL_RenderCopyExF(r, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
 void QuadWith(const Texture* texture, const Vec2 c[4], const Vec2 uv[4], Color tint) {
     SDL_Color col = ToSdl(tint);
     if (col.a == 0) return;
+    if (CopyAsRect(texture, c, uv, col)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = {{c[i].x, c[i].y}, col, {uv[i].x, uv[i].y}};
