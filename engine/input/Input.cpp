@@ -52,24 +52,36 @@ Vec2 Input::mousePosition() {
     return S().mouse;
 }
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && S().mouseDown;
+    return !S().blocked && RawMouseButtonDown(button);
 }
 bool Input::GetMouseButton(int button) {
-    return button == 0 && S().mouseHeld;
+    return !S().blocked && button == 0 && S().mouseHeld;
 }
 bool Input::GetMouseButtonUp(int button) {
+    return !S().blocked && RawMouseButtonUp(button);
+}
+bool Input::RawMouseButtonDown(int button) {
+    return button == 0 && S().mouseDown;
+}
+bool Input::RawMouseButtonUp(int button) {
     return button == 0 && S().mouseUp;
 }
+void Input::SetPointerBlocked(bool blocked) {
+    S().blocked = blocked;
+}
+bool Input::PointerBlocked() {
+    return S().blocked;
+}
 int Input::touchCount() {
-    return static_cast<int>(S().touches.size());
+    return static_cast<int>(touches().size());
 }
 const Touch& Input::GetTouch(int index) {
     static Touch none;
-    auto& t = S().touches;
+    auto& t = touches();
     return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<size_t>(index)] : none;
 }
 const std::vector<Touch>& Input::touches() {
-    return S().touches;
+    return S().blocked ? S().noTouches : S().touches;
 }
 
 bool Input::GetKeyDown(const std::string& key) {
