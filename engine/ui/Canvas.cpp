@@ -72,27 +72,32 @@ void Canvas::ApplyScaler() {
     if (!rt || !isRootCanvas()) return;
     int w = Platform::ScreenWidth(), h = Platform::ScreenHeight();
     if (w <= 0 || h <= 0 || _referenceResolution.x <= 0 || _referenceResolution.y <= 0) return;
-    if (w == _appliedWidth && h == _appliedHeight && _appliedHierarchy == World::HierarchyVersion()) return;
-    _appliedWidth = w;
-    _appliedHeight = h;
+    bool sizeChanged = w != _appliedWidth || h != _appliedHeight;
+    if (!sizeChanged && _appliedHierarchy == World::HierarchyVersion()) return;
     _appliedHierarchy = World::HierarchyVersion();
-    // Blend the width and height ratios in log space, so that halfway between is a geometric mean.
-    float lw = std::log2(static_cast<float>(w) / _referenceResolution.x);
-    float lh = std::log2(static_cast<float>(h) / _referenceResolution.y);
-    _scale = std::exp2(lw + (lh - lw) * _matchWidthOrHeight);
-    Vec3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vec3::One();
-    auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-6f ? a / b : a; };
-    rt->SetLocalScale({safeDiv(_scale, parentScale.x), safeDiv(_scale, parentScale.y), 1});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({static_cast<float>(w) / _scale, static_cast<float>(h) / _scale});
-    rt->SetPosition({static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, 0});
+    if (sizeChanged) {
+        _appliedWidth = w;
+        _appliedHeight = h;
+        // Blend the width and height ratios in log space, so that halfway between is a geometric mean.
+        float lw = std::log2(static_cast<float>(w) / _referenceResolution.x);
+        float lh = std::log2(static_cast<float>(h) / _referenceResolution.y);
+        _scale = std::exp2(lw + (lh - lw) * _matchWidthOrHeight);
+        Vec3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vec3::One();
+        auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-6f ? a / b : a; };
+        rt->SetLocalScale({safeDiv(_scale, parentScale.x), safeDiv(_scale, parentScale.y), 1});
+        if (!(rt->pivot() == Vec2{0.5f, 0.5f})) rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta({static_cast<float>(w) / _scale, static_cast<float>(h) / _scale});
+        rt->SetPosition({static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, 0});
+    }
+    // A camera added later is set up too (the hierarchy changed).
     for (Transform* child : rt->children()) {
         GameObject* go = child->gameObject();
         Camera* cam = go->name() == "UICamera" ? go->GetComponent<Camera>() : nullptr;
         if (!cam) continue;
-        cam->SetOrthographicSize(static_cast<float>(h) * 0.5f);
+        const float cx = static_cast<float>(w) * 0.5f, cy = static_cast<float>(h) * 0.5f;
+        if (cam->orthographicSize() != cy) cam->SetOrthographicSize(cy);
         Vec3 p = child->position();
-        child->SetPosition({static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, p.z});
+        if (p.x != cx || p.y != cy) child->SetPosition({cx, cy, p.z});
     }
 }
 

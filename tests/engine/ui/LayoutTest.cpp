@@ -1,4 +1,6 @@
 #include "UITestSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransformUtility.h"
 
 using namespace eng;
 using uitest::UITest;
@@ -63,4 +65,25 @@ TEST_F(UITest, AnchorsPivotsAndStretchMapOntoScreenPixels) {
     ExpectNear(canvasObject->rectTransform()->size(), {2880, 1080});
     ExpectNear(panel->rectTransform()->size(), {2780, 980});
     ExpectNear(Corner(panel, 0), {50 * uitest::kScale, 50 * uitest::kScale});
+}
+
+TEST_F(UITest, UiCameraAndRectConversionsAgreeWithTheCanvasMapping) {
+    GameObject* camObj = GameObject::Create("UICamera", canvasObject->transform(), false);
+    camObj->transform()->SetLocalPosition({0, 0, -100});
+    auto* cam = camObj->AddComponent<Camera>();
+    canvas->ApplyScaler();
+    GameObject* tip = Box("EnergyTipImg", {300, 200}, {80, 80});
+    Vec2 viaCamera = RectTransformUtility::WorldToScreenPoint(cam, tip->transform()->position());
+    ExpectNear(viaCamera, Screen({300, 200}));
+
+    // The floating picture follows the pointer in its parent's local space.
+    GameObject* parent = Box("MouseGrid", {100, 0}, {400, 400});
+    Vec2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(parent->rectTransform(),
+                                                                         Screen({150, 20}), cam, local));
+    ExpectNear(local, {50, 20});
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(parent->rectTransform(), Screen({150, 20}),
+                                                                   nullptr));
+    EXPECT_FALSE(
+        RectTransformUtility::RectangleContainsScreenPoint(parent->rectTransform(), Screen({400, 0}), cam));
 }
