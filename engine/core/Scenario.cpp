@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/core/Automation.h"
@@ -265,6 +266,9 @@ bool ScenarioRunner::StartStep(const ScenarioStep& s) {
             Fail(s, "screenshots are not available");
             return false;
         }
+        std::error_code ec;
+        std::filesystem::path parent = std::filesystem::path(s.args[0]).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         if (!hooks.screenshot(s.args[0])) {
             Fail(s, "could not save " + s.args[0]);
             return false;
