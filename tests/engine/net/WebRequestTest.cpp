@@ -8,7 +8,7 @@
 #include <sstream>
 #include <thread>
 
-#include "TestHttpsServer.h"
+#include "support/TestHttpsServer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
