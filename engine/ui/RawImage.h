@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Registry.h"
 #include "engine/ui/Graphic.h"
 
@@ -7,7 +9,7 @@ namespace eng {
 class Texture;
 
 /// A whole texture (or the uvRect part of it) stretched over the rectangle, tinted by the colour (icons
-/// downloaded at run time). Without a texture it draws nothing.
+/// downloaded at run time, or a picture named in the file). Without a texture it draws nothing.
 class RawImage : public Graphic {
 public:
     const Texture* texture() const { return _texture; }
@@ -18,9 +20,12 @@ public:
     void SetUvRect(Rect r) { _uvRect = r; }
 
     void DrawGraphic(float groupAlpha) override;
+    void Awake() override;
     void Reflect(Fields& f);
 
 private:
+    std::string
+        _textureRef; // authored: a picture's resource path ("ShareScene/Icons/Logo"), loaded at creation
     const Texture* _texture = nullptr;
     Rect _uvRect{0, 0, 1, 1};
 };
