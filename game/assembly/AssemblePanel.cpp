@@ -19,6 +19,7 @@
 #include "game/assembly/AssembleBodyTable.h"
 #include "game/assembly/AssembleData.h"
 #include "game/assembly/GridView.h"
+#include "game/data/KnapsackManager.h"
 #include "game/data/Model_CarDataProxy.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/MsgCenter.h"
@@ -140,7 +141,9 @@ void AssemblePanel::Update() {
     const int bottomSixth = eng::Platform::ScreenHeight() / 6;
     if (eng::Input::mousePosition().y > static_cast<float>(bottomSixth)) return;
     if (_maskObj && _maskObj->activeSelf()) return;
-    if (_mouseItem && _mouseItem->sprite()) return; // a drag is in progress
+    // A drag is in progress. The floating picture shows the hand only from its own update on, which may
+    // come later in the frame the drag begins, so the hand itself is asked too.
+    if ((_mouseItem && _mouseItem->sprite()) || KnapsackManager::Instance().PickedItem) return;
     SwipeCheck();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SwipeGesture.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/ItemTable.h"
 #include "game/data/KnapsackManager.h"
 #include "game/framework/MsgCenter.h"
@@ -56,8 +57,11 @@ protected:
         return item;
     }
 
-    /// The centre of a UI object in screen pixels (origin bottom-left): UI world space is screen pixels.
+    /// The centre of a UI object in screen pixels (origin bottom-left): UI world space is screen pixels once
+    /// the canvases are placed on the screen.
     static eng::Vec2 Centre(eng::GameObject* go) {
+        for (eng::Canvas* canvas : eng::Canvas::RootCanvases())
+            canvas->ApplyScaler();
         eng::Vec3 c[4];
         go->rectTransform()->GetWorldCorners(c);
         return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};

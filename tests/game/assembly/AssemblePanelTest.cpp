@@ -1,0 +1,300 @@
+// The assembly screen from its real template, opened through the panel stack in the test scene.
+#include <string>
+#include <vector>
+
+#include "AssembleFixture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "game/assembly/AssembleAnalytics.h"
+#include "game/assembly/AssembleBodyTable.h"
+#include "game/assembly/AssembleData.h"
+#include "game/assembly/AssemblePanel.h"
+#include "game/assembly/BaseGrid.h"
+#include "game/assembly/GridView.h"
+#include "game/data/Model_CarDataProxy.h"
+#include "game/framework/SysConst.h"
+#include "game/ui/UIManger.h"
+#include "game/util/TransformExtension.h"
+
+namespace {
+
+class AssemblePanelTest : public AssembleFixture {
+protected:
+    void SetUp() override {
+        AssembleFixture::SetUp();
+        AssembleAnalytics::SetSink([this](const std::string& name) { _events.push_back(name); });
+        Model_CarDataProxy::Instance().CurrentCarDataModel.reset();
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("TestAssemble"));
+        Frames(2);
+        eng::GameObject* panelObject = eng::World::Find("AssemblePanel");
+        ASSERT_NE(panelObject, nullptr);
+        _panel = panelObject->GetComponent<AssemblePanel>();
+        ASSERT_NE(_panel, nullptr);
+    }
+    void TearDown() override {
+        AssembleAnalytics::SetSink({});
+        AssembleFixture::TearDown();
+    }
+
+    eng::GameObject* Find(const std::string& name) const {
+        eng::Transform* t = TransformExtension::FindRecursively(_panel->transform(), name);
+        EXPECT_NE(t, nullptr) << name;
+        return t ? t->gameObject() : nullptr;
+    }
+    /// The catalogue slot of the list that shows `part`.
+    eng::GameObject* SlotShowing(const std::string& part) const {
+        std::vector<BaseGrid*> slots;
+        Find("PartList")->GetComponentsInChildren<BaseGrid>(slots, true);
+        for (BaseGrid* slot : slots)
+            if (slot->GridImage && slot->GridImage->spriteName() == part) return slot->gameObject();
+        ADD_FAILURE() << "no slot shows " << part;
+        return nullptr;
+    }
+    eng::GameObject* CarSlot(const std::string& name) const {
+        return TransformExtension::FindRecursively(_panel->CurrentCar(), name)->gameObject();
+    }
+    float ListX() const { return Find("PartList")->transform()->localPosition().x; }
+    bool Active(const std::string& name) const { return Find(name)->activeInHierarchy(); }
+    bool ActiveIn(eng::Transform* root, const std::string& name) const {
+        eng::Transform* t = TransformExtension::FindRecursively(root, name);
+        return t && t->gameObject()->activeInHierarchy();
+    }
+    void Send(const std::string& key, std::any value) {
+        _message.Key = key;
+        _message.Values = std::move(value);
+        MsgCenter::SendMessage(SysConst::MVC_AssemblePanel, _message);
+    }
+    /// Drags a part from the list onto a slot of the current sample and lets the slide finish.
+    void Place(const std::string& part, const std::string& slot, double settle = 2.2) {
+        Drag(SlotShowing(part), CarSlot(slot));
+        Seconds(settle);
+    }
+    void ExpectPage(float x, float min, float max) {
+        EXPECT_NEAR(ListX(), x, 0.5f);
+        EXPECT_EQ(_panel->MinLimitX(), min);
+        EXPECT_EQ(_panel->MaxLimitX(), max);
+    }
+    void ExpectOpened() {
+        const eng::Vec2 at = Find("PartList")->rectTransform()->anchoredPosition();
+        EXPECT_EQ(at.x, -57);
+        EXPECT_EQ(at.y, -411);
+        EXPECT_EQ(_panel->MinLimitX(), -1900);
+        EXPECT_EQ(_panel->MaxLimitX(), -57);
+        EXPECT_TRUE(Active("Car00"));
+        for (int i = 1; i < 10; ++i)
+            EXPECT_FALSE(Active("Car0" + std::to_string(i)));
+        EXPECT_FALSE(Active("MaskImg"));
+        EXPECT_FALSE(Active("Hopper"));
+        EXPECT_TRUE(Active("BodyTip"));
+        EXPECT_FALSE(Active("WhellLeftTipAni"));
+        EXPECT_FALSE(Active("ArmTip"));
+        EXPECT_FALSE(Active("Steering"));
+        // Every row full: each slot shows the catalogue part of its place, in catalogue order.
+        const ItemTable* parts = KnapsackManager::Instance().GetItemDataInfoByType(ItemType::AssembleParts);
+        size_t next = 0;
+        std::vector<GridView*> rows;
+        Find("PartList")->GetComponentsInChildren<GridView>(rows, true);
+        ASSERT_EQ(rows.size(), 5u);
+        for (GridView* row : rows)
+            for (BaseGrid* slot : row->dragEvents)
+                EXPECT_EQ(slot->GridImage->spriteName(), parts->at(next++)->Sprite);
+        EXPECT_EQ(next, parts->size());
+    }
+
+    AssemblePanel* _panel = nullptr;
+    MessageData _message;
+    std::vector<std::string> _events;
+};
+
+TEST_F(AssemblePanelTest, OpensAtTheBodyPageWithEveryRowFull) {
+    ExpectOpened();
+    EXPECT_TRUE(_panel->IsShown());
+}
+
+TEST_F(AssemblePanelTest, OpeningTwiceRestartsTheAssembly) {
+    Place("Body05", "BadyGrid");
+    ASSERT_NEAR(ListX(), -4150, 0.5f);
+    UIManger::Instance()->Push(SysConst::ASSET_UI_ASSEMBLEPANEL);
+    Frames(1);
+    UIManger::Instance()->Push(SysConst::ASSET_UI_ASSEMBLEPANEL);
+    Frames(1);
+    ExpectOpened();
+    EXPECT_EQ(_panel->CurrentCar()->gameObject()->name(), "Car00");
+    EXPECT_EQ(TransformExtension::FindRecursively(Find("Car05"), "BadyGrid")
+                  ->gameObject()
+                  ->GetComponent<BaseGrid>()
+                  ->GridItem,
+              nullptr)
+        << "a hidden sample is emptied";
+}
+
+TEST_F(AssemblePanelTest, EachBodyPicksItsSampleAndHopperPictures) {
+    const std::vector<std::string> bodies = {"Body00", "Body01", "Body02", "Body03", "Body04",
+                                             "Body05", "Body06", "Body07", "Body08", "Body09"};
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(bodies[i]);
+        Send(SysConst::MVC_AssemblePanel_UpdateCarSample, bodies[i] + "(Clone)");
+        const std::string car = "Car0" + std::to_string(i);
+        EXPECT_EQ(_panel->CurrentCar()->gameObject()->name(), car);
+        for (int other = 0; other < 10; ++other)
+            EXPECT_EQ(Active("Car0" + std::to_string(other)), other == static_cast<int>(i));
+        const std::string n = bodies[i].substr(4);
+        EXPECT_EQ(Find("HopperBody")->GetComponent<eng::Image>()->spriteName(), "HopperBody" + n);
+        EXPECT_EQ(Find("HopperWhellLeft")->GetComponent<eng::Image>()->spriteName(), "Wheel" + n + "_1");
+        EXPECT_EQ(Find("HopperWhellRight")->GetComponent<eng::Image>()->spriteName(), "Wheel" + n + "_1");
+        EXPECT_TRUE(ActiveIn(_panel->CurrentCar(), "BodyTip"));
+        EXPECT_FALSE(ActiveIn(_panel->CurrentCar(), "Steering"));
+    }
+    struct Finish {
+        const char* body;
+        float fall;
+        int hopperX;
+    };
+    for (const Finish& f :
+         {Finish{"Body00", 228, -650}, Finish{"Body01", 180, -750}, Finish{"Body02", 190, -800},
+          Finish{"Body03", 118, -750}, Finish{"Body04", 219, -750}, Finish{"Body05", 115, -750},
+          Finish{"Body06", 245, -700}, Finish{"Body07", 124, -650}, Finish{"Body08", 124, -650},
+          Finish{"Body09", 226, -650}}) {
+        const AssembleBodyEntry* entry = AssembleBodyTable::Find(f.body);
+        ASSERT_NE(entry, nullptr) << f.body;
+        EXPECT_EQ(entry->EndPointOfFall, f.fall) << f.body;
+        EXPECT_EQ(entry->HopperMovePosX, f.hopperX) << f.body;
+    }
+}
+
+TEST_F(AssemblePanelTest, AnUnlistedBodyHidesTheSampleAndAnUnlistedSlotKeepsTheMask) {
+    Send(SysConst::MVC_AssemblePanel_UpdateCarSample, std::string("Truck99"));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(Active("Car0" + std::to_string(i)));
+    Send(SysConst::MVC_AssetmblePanel_UpdateAssembleState, AssembleData("RoofGrid", "Body01"));
+    Seconds(3);
+    EXPECT_TRUE(Active("MaskImg"));
+    EXPECT_NEAR(ListX(), -57, 0.5f) << "nothing slides";
+}
+
+TEST_F(AssemblePanelTest, PagesFollowThePlacementsInEitherWheelOrder) {
+    Place("Body05", "BadyGrid");
+    ExpectPage(-4150, -6150, -4150);
+    EXPECT_FALSE(ActiveIn(_panel->CurrentCar(), "BodyTip"));
+    EXPECT_TRUE(ActiveIn(_panel->CurrentCar(), "WhellLeftTipAni"));
+    EXPECT_TRUE(ActiveIn(_panel->CurrentCar(), "Steering"));
+    EXPECT_FALSE(Active("MaskImg"));
+
+    Place("Wheel03", "RightWhellGrid");
+    EXPECT_FALSE(ActiveIn(_panel->CurrentCar(), "WhellRightTipAni"));
+    EXPECT_FALSE(Active("MaskImg")) << "one wheel on: the mask hides again";
+    ExpectPage(-4150, -6150, -4150);
+    EXPECT_FALSE(ActiveIn(_panel->CurrentCar(), "ArmTip"));
+
+    Place("Wheel03", "LeftWhellGrid");
+    ExpectPage(-8400, -10400, -8400);
+    EXPECT_TRUE(ActiveIn(_panel->CurrentCar(), "ArmTip"));
+
+    Place("Arm01", "ArmGrid");
+    ExpectPage(-12650, -14650, -12650);
+    eng::Transform* armPoint = TransformExtension::FindRecursively(_panel->CurrentCar(), "ArmPoint");
+    ASSERT_EQ(armPoint->childCount(), 1);
+    EXPECT_EQ(armPoint->GetChild(0)->gameObject()->name(), "Arm01");
+    EXPECT_TRUE(ActiveIn(armPoint, "SArmTip"));
+    EXPECT_FALSE(ActiveIn(_panel->CurrentCar(), "ArmTip"));
+
+    Place("SArm02", "SArmGrid");
+    ExpectPage(-16900, -18900, -16900);
+    EXPECT_FALSE(ActiveIn(armPoint, "SArmTip"));
+    EXPECT_TRUE(ActiveIn(armPoint, "SArm02"));
+    EXPECT_TRUE(ActiveIn(armPoint, "BucketTip"));
+
+    // On the bucket page a left swipe stops short of the page's end.
+    Swipe(1500, 8, -400);
+    Seconds(1.7);
+    EXPECT_NEAR(ListX(), -17100, 0.5f);
+    EXPECT_EQ(_panel->MinLimitX(), -17100);
+    Swipe(500, 8, 400);
+    Seconds(1.7);
+    EXPECT_NEAR(ListX(), -16900, 0.5f);
+}
+
+TEST_F(AssemblePanelTest, SwipesMoveWithinThePageOnlyWhenNothingElseIsGoingOn) {
+    struct Case {
+        const char* what;
+        float y;     // screen pixels from the bottom
+        bool onSlot; // the swipe begins on a body slot: a drag instead
+        bool masked;
+        float expectedX; // after a left swipe on the body page
+    };
+    for (const Case& c :
+         {Case{"above the bottom sixth", 300, false, false, -57}, Case{"while dragging", 0, true, false, -57},
+          Case{"while masked", 8, false, true, -57}, Case{"in the bottom sixth", 8, false, false, -1900}}) {
+        SCOPED_TRACE(c.what);
+        UIManger::Instance()->Push(SysConst::ASSET_UI_ASSEMBLEPANEL);
+        Frames(1);
+        Find("MaskImg")->SetActive(c.masked);
+        if (c.onSlot) {
+            const eng::Vec2 slot = Centre(SlotShowing("Body02"));
+            ASSERT_LE(slot.y, kScreenH / 6);
+            Swipe(slot.x, slot.y, -400);
+        } else {
+            Swipe(1500, c.y, -400);
+        }
+        Seconds(1.7);
+        EXPECT_NEAR(ListX(), c.expectedX, 0.5f);
+    }
+    Swipe(500, 8, 400);
+    Seconds(1.7);
+    EXPECT_NEAR(ListX(), -57, 0.5f) << "a right swipe goes back to the page's start";
+}
+
+TEST_F(AssemblePanelTest, CompletionSettlesDrivesTheHopperAndStoresTheVehicle) {
+    Place("Body02", "BadyGrid");
+    Place("Wheel04", "LeftWhellGrid", 0.2);
+    Place("Wheel04", "RightWhellGrid");
+    Place("Arm00", "ArmGrid");
+    Place("SArm01", "SArmGrid");
+    eng::Transform* car = _panel->CurrentCar();
+    const float startY = car->localPosition().y;
+    Drag(SlotShowing("Bucket02"), CarSlot("BucketGrid"));
+    EXPECT_EQ(_events, std::vector<std::string>{"组装完成"});
+    EXPECT_TRUE(Active("MaskImg"));
+    EXPECT_TRUE(ActiveIn(car, "Bucket02"));
+    EXPECT_FALSE(ActiveIn(car, "BucketTip"));
+    EXPECT_FALSE(Model_CarDataProxy::Instance().CurrentCarDataModel.has_value());
+
+    Seconds(3.2); // settled, paused; the hopper shows
+    EXPECT_NEAR(car->localPosition().y, 190, 0.5f);
+    EXPECT_TRUE(Active("Hopper"));
+    Seconds(6.2); // the screen slid away, the hopper drove in: handed over
+    EXPECT_NEAR(_panel->transform()->localPosition().x, 600, 0.5f);
+    EXPECT_NEAR(Find("Hopper")->transform()->localPosition().x, -800, 0.5f);
+    EXPECT_TRUE(Active("MaskImg")) << "nothing can be dragged until the screen opens again";
+    const auto& record = Model_CarDataProxy::Instance().CurrentCarDataModel;
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->Body, "Body02");
+    EXPECT_EQ(record->WhellLeft, "Wheel04");
+    EXPECT_EQ(record->WhellRight, "Wheel04");
+    EXPECT_EQ(record->Arm, "Arm00");
+    EXPECT_EQ(record->SArm, "SArm01");
+    EXPECT_EQ(record->Bucket, "Bucket02");
+
+    // Opening again undoes the settle, brings the hopper back and removes the mounted arm.
+    UIManger::Instance()->Push(SysConst::ASSET_UI_ASSEMBLEPANEL);
+    Frames(1);
+    ExpectOpened();
+    EXPECT_EQ(_panel->transform()->localPosition().x, 0);
+    EXPECT_NEAR(car->localPosition().y, startY, 0.5f);
+    Send(SysConst::MVC_AssemblePanel_UpdateCarSample, std::string("Body02"));
+    Frames(1);
+    EXPECT_FALSE(ActiveIn(car, "Arm00")) << "the arm of the last assembly is gone";
+}
+
+TEST_F(AssemblePanelTest, TheLoadingSignFollowsItsMessages) {
+    Send(SysConst::MVC_AssemblePanel_Show_Loading, {});
+    EXPECT_TRUE(Active("loading"));
+    EXPECT_TRUE(eng::Log::Contains("showLoading"));
+    Send(SysConst::MVC_AssemblePanel_Hide_Loading, {});
+    EXPECT_FALSE(Active("loading"));
+    EXPECT_TRUE(eng::Log::Contains("hideLoading"));
+}
+
+} // namespace
