@@ -244,7 +244,7 @@ def hopper():
         node("HopperBody", stretch(), [image("AssembleParts/HopperBody00", raycast=False)]),
         wheel("HopperWhellLeft", LEFT_WHEEL),
         wheel("HopperWhellRight", RIGHT_WHEEL),
-    ], active=False, scale=CAR_SCALE)
+    ], scale=CAR_SCALE)  # authored shown so its pictures are set up at creation; the screen hides it
 
 
 def assemble_panel():
