@@ -1,0 +1,112 @@
+#pragma once
+// The game from its first scene: a temporary assets folder that mirrors the game's own content (links to
+// the real files, so a test may replace a single template, text or scene), a fresh persistent folder, the
+// recording sound backend, and the device language and platform a test asks for.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "game/framework/MsgCenter.h"
+
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / "dg-game-XXXXXX").string();
+        _tmp = ::mkdtemp(pattern.data());
+        const fs::path real = fs::path(DG_SOURCE_DIR) / "assets";
+        _assets = _tmp / "assets";
+        // Folders a test may add to are real folders of links; the rest link whole.
+        for (const char* dir : {"Scenes", "Resources/ShareScene/UIPrefab", "Resources/ShareScene/Text"}) {
+            fs::create_directories(_assets / dir);
+            for (const auto& entry : fs::directory_iterator(real / dir))
+                fs::create_symlink(entry.path(), _assets / dir / entry.path().filename());
+        }
+        for (const char* dir : {"Resources/ShareScene/SpriteAtlas", "Resources/ShareScene/Audio",
+                                "Resources/ShareScene/Armature"})
+            fs::create_directory_symlink(real / dir, _assets / dir);
+        fs::create_symlink(real / "settings.json", _assets / "settings.json");
+        _gameAssets = eng::Resources::AssetsRoot();
+        eng::Resources::ClearCache();
+    }
+
+    void TearDown() override {
+        eng::SceneManager::WaitForWorkers();
+        eng::Time::SetTimeScale(1);
+        eng::Tweens::KillAll();
+        MsgCenter::ClearALLMsgListener();
+        eng::World::Reset();
+        eng::Resources::ClearCache();
+        eng::Resources::SetAssetsRoot(_gameAssets);
+        std::filesystem::remove_all(_tmp);
+    }
+
+    /// Starts the engine as the command line would: device language (`zh_CN`, `en_US`, ...) and platform.
+    void Boot(const std::string& lang = "zh_CN", const std::string& platform = "linux") {
+        eng::EngineOptions o;
+        o.headless = true;
+        o.noRender = true;
+        o.assetsDir = _assets.string();
+        o.dataDir = (_tmp / "data").string();
+        o.lang = lang;
+        o.platform = platform;
+        eng::Engine::Init(o);
+        eng::Audio::SetBackend(std::make_unique<eng::RecordingAudioBackend>());
+        eng::Resources::ClearCache();
+        eng::Tweens::KillAll();
+        eng::Input::Reset();
+        MsgCenter::ClearALLMsgListener();
+        eng::Time::SetTimeScale(1);
+        eng::Log::ClearCaptured();
+    }
+
+    /// Loads the start scene as the game's first scene (its creation steps run), without running a frame.
+    void LoadStartScene() { ASSERT_TRUE(eng::SceneManager::LoadSceneNow("StartScene")); }
+
+    /// Replaces (or adds) the file `relative` below the assets folder.
+    void WriteAsset(const std::string& relative, const std::string& text) {
+        std::filesystem::path file = _assets / relative;
+        std::filesystem::remove(file);
+        std::ofstream(file) << text;
+        eng::Resources::ClearCache();
+    }
+
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            eng::Engine::Frame(kFrame);
+    }
+    /// Runs frames until `seconds` of real time have passed.
+    static void RunSeconds(double seconds) {
+        const double end = eng::Time::realtimeSinceStartup() + seconds - 1e-9;
+        while (eng::Time::realtimeSinceStartup() < end)
+            eng::Engine::Frame(kFrame);
+    }
+    /// Every object of that name, persistent and scene objects, inactive ones included.
+    static int CountObjects(const std::string& name) {
+        int count = 0;
+        eng::World::Visit([&](eng::GameObject* go) {
+            if (go->name() == name && !go->Destroyed()) ++count;
+            return false;
+        });
+        return count;
+    }
+    static std::vector<eng::AudioPlayRecord>& Plays() { return eng::Audio::Recording()->plays(); }
+
+    std::filesystem::path _tmp;
+    std::filesystem::path _assets;
+    std::filesystem::path _gameAssets;
+};
