@@ -2,6 +2,8 @@
 // A start scene with the panel stack attached, over a temporary assets folder that holds the game's real
 // scene skeleton, panel templates and atlases, plus whatever templates a test writes.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,7 +32,20 @@ protected:
         fs::remove_all(_root);
         fs::create_directories(_root / "Scenes");
         fs::create_directories(UIPrefab());
-        fs::copy_file(real / "Scenes" / "StartScene.json", _root / "Scenes" / "StartScene.json");
+        // The start scene's canvas, mask and cameras, without the start-up object's components: the tests
+        // attach the panel stack themselves and must not start the whole game.
+        {
+            std::ifstream in(real / "Scenes" / "StartScene.json");
+            nlohmann::json scene = nlohmann::json::parse(in);
+            nlohmann::json kept = nlohmann::json::array();
+            for (auto& obj : scene["objects"]) {
+                const std::string name = obj.value("name", "");
+                if (name == "GameRoot") obj.erase("components");
+                if (name == "GameRoot" || name == "UICanvas" || name == "Main Camera") kept.push_back(obj);
+            }
+            scene["objects"] = kept;
+            std::ofstream(_root / "Scenes" / "StartScene.json") << scene.dump();
+        }
         for (const char* name : {"NoticePanel", "LoadingPanel"})
             fs::copy_file(real / "Resources/ShareScene/UIPrefab" / (std::string(name) + ".json"),
                           UIPrefab() / (std::string(name) + ".json"));
