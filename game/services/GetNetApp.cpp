@@ -27,7 +27,8 @@ eng::Routine GetNetApp::GetGames() {
     co_await request;
     const eng::WebResponse& response = request.Response();
     if (!response.Ok()) {
-        eng::Log::Warning("promotion list: no usable reply from " + url + ": " + response.error);
+        // The web layer has logged the failure itself.
+        eng::Log::Info("promotion list: no reply to use; the grid stays hidden");
         co_return;
     }
     nlohmann::json reply = nlohmann::json::parse(response.body, nullptr, false);
@@ -86,8 +87,8 @@ eng::Routine GetNetApp::GetSprite(size_t i, std::string iconUrl, std::string lin
     co_await request;
     const eng::WebResponse& response = request.Response();
     if (!response.Ok() || !response.picture) {
-        eng::Log::Warning("promotion icon " + std::to_string(i) + " not shown (" +
-                          PromotionServer::ForLog(iconUrl) + "): " + response.error);
+        // The web layer has logged the failure itself.
+        eng::Log::Info("promotion icon " + std::to_string(i) + " stays hidden");
         co_return;
     }
     NetApp* app = i < apps.size() ? apps[i].Live() : nullptr;

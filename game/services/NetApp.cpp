@@ -14,6 +14,10 @@ void NetApp::Awake() {
     if (gameObject()->ChildCount() > 0) gameObject()->ChildAt(0)->SetActive(false);
 }
 
+void NetApp::Start() {
+    if (!_texture) Awake();
+}
+
 void NetApp::SetTexture(std::unique_ptr<eng::Texture> texture) {
     eng::GameObject* go = gameObject();
     eng::GameObject* holder = go->ChildCount() > 1 ? go->ChildAt(1) : nullptr;

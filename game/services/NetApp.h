@@ -12,6 +12,9 @@ class NetApp : public eng::Component {
 public:
     /// Hides the first child.
     void Awake() override;
+    /// Hides the first child again unless the icon has come: a copy's children take their authored
+    /// active state only after its creation step.
+    void Start() override;
     /// Shows `texture` (the item keeps it) on the raw image and shows the first child.
     void SetTexture(std::unique_ptr<eng::Texture> texture);
     /// Adds a click action that opens `url` with the system (browser or store) and then sends the

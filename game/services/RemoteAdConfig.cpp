@@ -15,7 +15,8 @@ eng::Routine RemoteAdConfig::GetAdNum(eng::Handle<eng::GameObject> recommend) {
     co_await request;
     const eng::WebResponse& response = request.Response();
     if (!response.Ok()) {
-        eng::Log::Warning("ad configuration: no usable reply from " + url + ": " + response.error);
+        // The web layer has logged the failure itself.
+        eng::Log::Info("ad configuration: no reply to use, nothing changed");
         co_return;
     }
     const std::optional<bool> on = ReadReply(response.body, eng::Platform::AppVersion());
