@@ -29,7 +29,7 @@ const std::array<std::pair<const char*, const char*>, 4> kLevelScenes{{
 
 void LevelPanel::Awake() {
     BasePanel::Awake();
-    // The title of the language not in use stays hidden.
+    // Both titles are authored hidden; the one of the game's language is shown.
     if (eng::Transform* zh = TransformExtension::FindRecursively(transform(), "TitleZh"))
         zh->gameObject()->SetActive(LanguageManager::isChineseVersion);
     if (eng::Transform* en = TransformExtension::FindRecursively(transform(), "TitleEn"))

@@ -12,7 +12,7 @@
 ///
 /// Template "LevelPanel": four buttons "LevelSelectBtn", each below an element named after its level
 /// ("Level00" to "Level03"). "TitleZh" and "TitleEn", when present, are the screen's title in each
-/// language; the one of the other language is hidden.
+/// language, authored hidden; the one of the game's language is shown.
 class LevelPanel : public BasePanel {
 public:
     /// Base creation step, then binds every "LevelSelectBtn" (hidden ones included) to `SelectLevel`
