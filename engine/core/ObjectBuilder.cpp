@@ -99,9 +99,15 @@ GameObject* BuildNode(const json& rawNode, Transform* parent, LoadContext& ctx, 
         else
             ctx.Error(path, "active", "expected true or false");
     }
-    // Everything is built inactive; activation happens once the whole file is in place.
-    go->SetActive(false);
-    activation.emplace_back(go, active);
+    // The roots of the build are held inactive until the whole file is in place; every other object
+    // takes its authored flag at once (no creation step runs under an inactive root), so a creation step
+    // that hides a child is not undone afterwards.
+    if (parentPath.empty()) {
+        go->SetActive(false);
+        activation.emplace_back(go, active);
+    } else if (!active) {
+        go->SetActive(false);
+    }
     if (!ctx.objects.count(path)) ctx.objects[path] = go;
 
     if (auto t = local.find("tag"); t != local.end()) {
@@ -223,7 +229,7 @@ GameObject* BuildRoots(const json* nodes, size_t count, Transform* parent, Scene
     for (auto& fix : ctx.fixups)
         fix();
     ctx.fixups.clear();
-    // Activate parents before children so creation steps run top-down in tree order.
+    // Activating a root runs the creation steps of its whole subtree, top-down in tree order.
     for (auto& [go, active] : activation)
         if (active) go->SetActive(true);
     return first;

@@ -319,7 +319,9 @@ void ScenarioRunner::BeforeFrame() {
             return;
         }
         const ScenarioStep& s = _steps[_index++];
-        Log::Info("scenario line " + std::to_string(s.line) + ": " + s.text);
+        // Expectations are logged by verb only: their text in the log would satisfy expect-log itself.
+        bool expectation = s.verb.rfind("expect-", 0) == 0;
+        Log::Info("scenario line " + std::to_string(s.line) + ": " + (expectation ? s.verb : s.text));
         if (!StartStep(s)) return;
     }
     Action& a = _actions[_action];

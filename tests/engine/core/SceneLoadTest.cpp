@@ -59,6 +59,12 @@ struct Probe : Component {
 };
 DG_REGISTER_COMPONENT(Probe);
 
+// Hides its first child when created, as panels do with parts they show later.
+struct Hider : Component {
+    void Awake() override { gameObject()->ChildAt(0)->SetActive(false); }
+};
+DG_REGISTER_COMPONENT(Hider);
+
 class SceneLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -190,4 +196,18 @@ TEST_F(SceneLoadTest, AsyncLoadHoldsActivationAndSingleModeReplacesTheScene) {
     Engine::Frame();
     EXPECT_NE(World::Find("First"), nullptr);
     EXPECT_NE(World::Find("Second"), nullptr);
+}
+
+TEST_F(SceneLoadTest, ACreationStepThatHidesAChildIsNotUndoneByTheBuild) {
+    Write("Resources/ShareScene/UIPrefab/Hiding.json",
+          R"({"name": "Hiding", "components": [{"type": "Hider"}],
+              "children": [{"name": "Later", "children": [{"name": "Deep"}]}, {"name": "Off", "active": false}]})");
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* copy = Instantiate("ShareScene/UIPrefab/Hiding", parent->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->ChildAt(0)->activeSelf());
+    EXPECT_TRUE(copy->ChildAt(0)->ChildAt(0)->activeSelf());
+    EXPECT_FALSE(copy->ChildAt(1)->activeSelf());
+    copy->ChildAt(0)->SetActive(true);
+    EXPECT_TRUE(copy->ChildAt(0)->ChildAt(0)->activeInHierarchy());
 }
