@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "game/services/AdManager.h"
 
 void AssembleAnalytics::SetSink(Sink sink) {
     CurrentSink() = std::move(sink);
@@ -13,7 +13,8 @@ void AssembleAnalytics::LogEvent(const std::string& eventName) {
         sink(eventName);
         return;
     }
-    eng::Log::Info("analytics event (no analytics service): " + eventName);
+    // The game's analytics go through the ad manager, like every other screen's events.
+    AdManager::Instance()->LogEvent(eventName);
 }
 
 AssembleAnalytics::Sink& AssembleAnalytics::CurrentSink() {
