@@ -110,11 +110,13 @@ protected:
         eng::Vec3 s = eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
         return {s.x, s.y};
     }
-    /// Presses (and releases a frame later) the world point under the main camera.
+    /// Presses the world point under the main camera for one frame, and lifts it in the next.
     static void TapWorld(eng::Vec2 world) {
-        Press(ScreenOf(world));
+        eng::Vec2 screen = ScreenOf(world);
+        Press(screen);
         Frames(1);
-        Release(ScreenOf(world));
+        Release(screen);
+        Frames(1);
     }
 
     static void Send(const std::string& key, std::any value = {}) {
