@@ -1,19 +1,44 @@
-// The --bench report: start-up and frame costs measured in this process.
+// The --bench report: start-up, per-scene frame costs against a bare Box2D step of the same bodies, drawn
+// frames at 1920x1080 in the software renderer, scene builds, save-store latency and peak memory, all
+// measured in this one process.
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/BareWorld.h"
+#include "app/BenchProbes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/SaveStore.h"
 
 namespace {
-long PeakRssKb() {
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+long StatusKb(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmHWM:") {
+        if (key == field) {
             long kb = 0;
             status >> kb;
             return kb;
@@ -21,27 +46,214 @@ long PeakRssKb() {
     }
     return -1;
 }
+
+/// Milliseconds since the kernel started this process (its start time has a resolution of one clock tick,
+/// usually 10 ms).
+double ProcessAgeMs() {
+    std::ifstream f("/proc/self/stat");
+    std::string line;
+    std::getline(f, line);
+    size_t close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream in(line.substr(close + 2)); // from field 3 (state) on
+    std::string skip;
+    for (int field = 3; field < 22; ++field)
+        in >> skip;
+    unsigned long long startTicks = 0;
+    if (!(in >> startTicks)) return -1;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    double nowS = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return (nowS - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
+}
+
+/// The level scenes the game ships, in play order, then the vehicle test scene when there is one.
+std::vector<std::string> LevelScenes() {
+    std::vector<std::string> scenes;
+    for (const char* name :
+         {"FirstBattleScene", "SecondBattleScene", "ThirdBattleScene", "FourthBattleScene", "TestDrive"})
+        if (std::filesystem::exists(eng::Resources::AssetsRoot() / "Scenes" / (std::string(name) + ".json")))
+            scenes.emplace_back(name);
+    return scenes;
+}
+
+struct SceneFigures {
+    std::string name;
+    bool loaded = false;
+    double loadMs = 0;
+    int bodies = 0, fixtures = 0, joints = 0;
+    double frameMs = 0; // a whole drawn frame
+    double drawMs = 0;  // its draw phase
+    double fixedMs = 0; // its systems' fixed steps (physics step, sync and contact callbacks), per frame
+    double bareMs = 0;  // a bare Box2D world of the same bodies, the same steps, per frame
+    double stepsPerFrame = 0;
+};
+
+/// Loads a scene, lets it settle, then measures `frames` frames; in levels a held touch on the right half
+/// of the screen drives the vehicle meanwhile.
+SceneFigures MeasureScene(const std::string& name, bool drive, int frames) {
+    SceneFigures s;
+    s.name = name;
+    auto t0 = Clock::now();
+    s.loaded = eng::SceneManager::LoadSceneNow(name);
+    s.loadMs = MsSince(t0);
+    if (!s.loaded) return s;
+    const float x = static_cast<float>(eng::Platform::ScreenWidth()) * 0.75f;
+    const float y = static_cast<float>(eng::Platform::ScreenHeight()) * 0.5f;
+    for (int i = 0; i < 60; ++i)
+        eng::Engine::Frame();
+
+    BareWorld bare(eng::PhysicsWorld2D::Get().world());
+    s.bodies = bare.bodies();
+    s.fixtures = bare.fixtures();
+    s.joints = bare.joints();
+    BenchProbes::Reset();
+    BenchProbes::SetEnabled(true);
+    t0 = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        if (drive) eng::Input::FeedPointer(0, x, y, true);
+        eng::Engine::Frame();
+    }
+    double total = MsSince(t0);
+    BenchProbes::SetEnabled(false);
+    if (drive) {
+        eng::Input::FeedPointer(0, x, y, false);
+        eng::Engine::Frame();
+    }
+    uint64_t steps = BenchProbes::FixedSteps();
+    s.frameMs = total / frames;
+    s.drawMs = BenchProbes::DrawSeconds() * 1000.0 / frames;
+    s.fixedMs = BenchProbes::FixedStepSeconds() * 1000.0 / frames;
+    s.stepsPerFrame = static_cast<double>(steps) / frames;
+
+    t0 = Clock::now();
+    const float dt = 0.02f;
+    for (uint64_t i = 0; i < steps; ++i)
+        bare.Step(dt);
+    s.bareMs = MsSince(t0) / frames;
+    return s;
+}
+
+std::string Ratio(double a, double b) {
+    if (b < 1e-4) return "-";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1fx", a / b);
+    return buf;
+}
+
+struct Latency {
+    double firstMs = 0, medianMs = 0;
+};
+
+Latency Median(std::vector<double>& samples, double first) {
+    std::sort(samples.begin(), samples.end());
+    return {first, samples.empty() ? 0 : samples[samples.size() / 2]};
+}
+
+/// Save and load of a small encrypted value in the persistent folder; the first save includes the key
+/// derivation (once per run and password).
+void MeasureStore(Latency& save, Latency& load) {
+    const std::string key =
+        eng::Platform::PersistentDataPath() +
+        "/&tag=BenchPlayerInfo.txt?encrypt=true&password=" + eng::Settings::SavePassword();
+    std::vector<double> saves, loads;
+    auto t0 = Clock::now();
+    eng::SaveStore::Save(key, "Body03,Wheel02,Wheel02,Arm01,SArm02,Bucket01");
+    double first = MsSince(t0);
+    for (int i = 0; i < 100; ++i) {
+        t0 = Clock::now();
+        eng::SaveStore::Save(key, static_cast<int32_t>(i));
+        saves.push_back(MsSince(t0));
+    }
+    save = Median(saves, first);
+    t0 = Clock::now();
+    eng::SaveStore::Load<int32_t>(key);
+    first = MsSince(t0);
+    for (int i = 0; i < 100; ++i) {
+        t0 = Clock::now();
+        eng::SaveStore::Load<int32_t>(key);
+        loads.push_back(MsSince(t0));
+    }
+    load = Median(loads, first);
+    eng::SaveStore::DeleteKey(key);
+}
+
 } // namespace
 
 int RunBenchReport(const eng::EngineOptions& options) {
-    using clock = std::chrono::steady_clock;
-    auto t0 = clock::now();
+    const double atMain = ProcessAgeMs();
+    auto t0 = Clock::now();
     eng::EngineOptions o = options;
     o.headless = true;
+    o.noRender = false;
+    o.screenWidth = 1920;
+    o.screenHeight = 1080;
+    o.maxFrames = 0;
+    // A throw-away persistent folder unless one is given, so the report never touches real saves.
+    std::string tempData;
+    if (o.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dg-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) tempData = o.dataDir = pattern;
+    }
+    eng::Log::SetEchoToStderr(false);
     eng::Engine::Init(o);
-    eng::SceneManager::LoadSceneNow(o.firstScene);
+    const double initMs = MsSince(t0);
+    auto tLoad = Clock::now();
+    bool startLoaded = eng::SceneManager::LoadSceneNow(o.firstScene);
+    const double startLoadMs = MsSince(tLoad);
+    auto tFrame = Clock::now();
     eng::Engine::Frame();
-    double startMs = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
-    const int frames = 600;
-    auto t1 = clock::now();
-    for (int i = 0; i < frames; ++i)
-        eng::Engine::Frame();
-    double frameMs = std::chrono::duration<double, std::milli>(clock::now() - t1).count() / frames;
-    std::printf("start to first frame of %s: %.1f ms\n", o.firstScene.c_str(), startMs);
-    std::printf("frame (%s, %s): %.3f ms\n", o.firstScene.c_str(), o.noRender ? "no drawing" : "drawn",
-                frameMs);
-    std::printf("scene build: %.1f ms\n", eng::SceneManager::LastBuildSeconds() * 1000.0);
-    std::printf("peak RSS: %ld KiB\n", PeakRssKb());
+    const double firstFrameMs = MsSince(tFrame);
+    const double startToFirstFrame = ProcessAgeMs();
+    const long rssAfterStart = StatusKb("VmRSS:");
+
+    std::vector<SceneFigures> scenes;
+    scenes.push_back(MeasureScene(o.firstScene, false, 300));
+    for (const std::string& level : LevelScenes())
+        scenes.push_back(MeasureScene(level, true, 600));
+    Latency save, load;
+    MeasureStore(save, load);
+    const long peakKb = StatusKb("VmHWM:");
+
+    std::printf("Digger Garage speed and memory report (headless; software renderer at 1920x1080)\n\n");
+    std::printf("| start-up | ms |\n|---|---|\n");
+    std::printf("| process start to main() (loader, static set-up; +-10 ms) | %.0f |\n", atMain);
+    std::printf("| engine set-up (settings, platform, systems) | %.1f |\n", initMs);
+    std::printf("| %s load (LoadSceneNow)%s | %.1f |\n", o.firstScene.c_str(), startLoaded ? "" : " FAILED",
+                startLoadMs);
+    std::printf("| first frame (drawn) | %.1f |\n", firstFrameMs);
+    std::printf("| **process start to the first frame of the start screen** (+-10 ms) | **%.0f** |\n\n",
+                startToFirstFrame);
+
+    std::printf(
+        "| scene | load ms | bodies/fixtures/joints | frame, logic+physics ms | of it physics ms | bare "
+        "Box2D ms | ratio (physics) | drawn frame ms | of it drawing ms |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    for (const SceneFigures& s : scenes) {
+        if (!s.loaded) {
+            std::printf("| %s | could not be loaded | | | | | | | |\n", s.name.c_str());
+            continue;
+        }
+        double logic = s.frameMs - s.drawMs;
+        std::printf("| %s | %.1f | %d/%d/%d | %.3f | %.3f | %.3f | %s (%s) | %.2f | %.2f |\n", s.name.c_str(),
+                    s.loadMs, s.bodies, s.fixtures, s.joints, logic, s.fixedMs, s.bareMs,
+                    Ratio(logic, s.bareMs).c_str(), Ratio(s.fixedMs, s.bareMs).c_str(), s.frameMs, s.drawMs);
+    }
+    std::printf("\nFixed steps of 0.02 s at 60 frames per second: %.2f per frame. Ratio: the engine's frame "
+                "(logic and physics, no drawing) over a bare b2World step of the same bodies.\n\n",
+                scenes.empty() ? 0.0 : scenes.back().stepsPerFrame);
+    std::printf("| save store | first ms | median ms |\n|---|---|---|\n");
+    std::printf("| save (encrypted, durable) | %.2f | %.3f |\n", save.firstMs, save.medianMs);
+    std::printf("| load (encrypted) | %.2f | %.3f |\n\n", load.firstMs, load.medianMs);
+    std::printf(
+        "| memory | KiB |\n|---|---|\n| resident after the first frame | %ld |\n| peak resident (VmHWM) | "
+        "%ld |\n",
+        rssAfterStart, peakKb);
+    std::fflush(stdout);
     eng::Engine::Shutdown();
-    return 0;
+    if (!tempData.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(tempData, ec);
+    }
+    return startLoaded ? 0 : 1;
 }

@@ -12,6 +12,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
+#include "app/Soak.h"
+
 namespace {
 
 const char* kHelp = R"(Usage: digger-garage [options]
@@ -30,6 +32,10 @@ const char* kHelp = R"(Usage: digger-garage [options]
   --scene NAME            first scene (default StartScene)
   --frames N              stop after N frames
   --bench                 print the speed and memory report, then exit
+  --soak-frames N         headless soak: N frames of seeded random taps, swipes, holds and drags over the
+                          game's scenes; prints the memory curve, fails on escaped exceptions or growth
+  --seed S                the soak's random seed (default 1)
+  --soak-max-growth KIB   the soak's bound on resident-memory growth (default 8192)
   --help                  this text
 )";
 
@@ -47,6 +53,13 @@ bool ParseInts(const std::string& s, char sep, int count, float* out) {
     return true;
 }
 
+bool ParseCount(const std::string& s, uint64_t& out) {
+    char* end = nullptr;
+    if (s.empty() || s[0] == '-') return false;
+    out = std::strtoull(s.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
 int Usage(const std::string& why) {
     std::fprintf(stderr, "digger-garage: %s\n%s", why.c_str(), kHelp);
     return 2;
@@ -58,6 +71,8 @@ int RunBenchReport(const eng::EngineOptions& options);
 
 int main(int argc, char** argv) {
     eng::EngineOptions o;
+    uint64_t soakFrames = 0, soakSeed = 1;
+    long soakMaxGrowthKb = 8192;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -75,6 +90,15 @@ int main(int argc, char** argv) {
             o.noRender = true;
         } else if (a == "--bench") {
             o.bench = true;
+        } else if (a == "--soak-frames") {
+            if (!value(v) || !ParseCount(v, soakFrames) || soakFrames == 0)
+                return Usage("--soak-frames needs a positive number");
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseCount(v, soakSeed)) return Usage("--seed needs a number");
+        } else if (a == "--soak-max-growth") {
+            uint64_t kb = 0;
+            if (!value(v) || !ParseCount(v, kb)) return Usage("--soak-max-growth needs a size in KiB");
+            soakMaxGrowthKb = static_cast<long>(kb);
         } else if (a == "--script") {
             if (!value(o.script)) return Usage("--script needs a file");
         } else if (a == "--data-dir") {
@@ -136,6 +160,10 @@ int main(int argc, char** argv) {
     }
 
     if (o.bench) return RunBenchReport(o);
+    if (soakFrames) {
+        if (runner) return Usage("--soak-frames and --script do not go together");
+        return RunSoak(o, soakFrames, soakSeed, soakMaxGrowthKb);
+    }
 
     eng::Engine::Init(o);
     if (!eng::SceneManager::LoadSceneNow(o.firstScene)) {
