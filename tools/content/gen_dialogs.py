@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""Writes the templates of the four dialogs: settings, quit, instruction pages and the status overlay.
+
+    python3 tools/content/gen_dialogs.py
+
+Outputs (Python standard library only, deterministic):
+  assets/Resources/ShareScene/UIPrefab/{SettingPanel,QuitPanel,InstructionPanel,SharePanel}.json
+  assets/Scenes/TestRipple.json (a pond that ripples where it is tapped, with a blinking hint)
+
+Coordinates are canvas pixels (1920x1080, y up), centred on the screen unless anchored elsewhere. Every
+panel starts hidden (its canvas group at 0); the panel stack shows it.
+"""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "assets", "Resources", "ShareScene", "UIPrefab")
+
+INK = [0.17, 0.13, 0.21, 1]
+WHITE = [1, 1, 1, 1]
+CLEAR = [1, 1, 1, 0]
+
+# The strip's local x for each instruction page; the panel slides "Content" to minus these.
+PAGE_X = [0, 1015, 2030, 3052, 4073, 5088]
+
+
+def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def stretch():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "anchoredPosition": [0, 0],
+            "sizeDelta": [0, 0]}
+
+
+def node(name, rect_, components=(), children=(), active=True):
+    n = {"name": name, "layer": "UI", "rect": rect_}
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = list(components)
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def image(sprite=None, color=None, raycast=False, preserve=False):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = sprite
+    if color is not None:
+        c["color"] = color
+    if not raycast:
+        c["raycastTarget"] = False
+    if preserve:
+        c["preserveAspect"] = True
+    return c
+
+
+def text(value, size, color=INK, align="MiddleCenter", wrap=True):
+    return {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "wrap": wrap,
+            "raycastTarget": False}
+
+
+def label(name, value, pos, size, font, color=INK, align="MiddleCenter"):
+    return node(name, rect(pos, size), [text(value, font, color, align)])
+
+
+def button(name, sprite, pos, size, children=()):
+    """A pressable picture; the panel binds its click listener by name."""
+    return node(name, rect(pos, size), [image(sprite, raycast=True), {"type": "Button"},
+                                        {"type": "ClickListener"}], children)
+
+
+def panel_root(name, component, children):
+    return node(name, stretch(), [
+        {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+        component,
+    ], children)
+
+
+def title_bar(value, y, width=620):
+    return node("TitleBar", rect((0, y), (width, 140)), [image("UICommon/Panel_Title")],
+                [label("Title", value, (0, 8), (width - 60, 100), 54)])
+
+
+# --- settings --------------------------------------------------------------------------------------------
+def sound_toggle(name, pos, icon, caption, on):
+    """A radio button of the sound switch: a check box, the speaker icon and a caption."""
+    return node(name, rect(pos, (300, 130)), [
+        image(color=CLEAR, raycast=True),
+        {"type": "Toggle", "isOn": on, "group": "SoundSwitch", "graphic": f"{name}/Checkmark"},
+    ], [
+        node("Background", rect((-100, 0), (76, 76)), [image("UICommon/Check_Off")]),
+        node("Checkmark", rect((-100, 0), (76, 76)), [image("UICommon/Check_On")]),
+        node("Icon", rect((10, 0), (110, 110)), [image(icon)]),
+        label("Caption", caption, (110, 0), (110, 60), 34, align="MiddleLeft"),
+    ])
+
+
+def setting_panel():
+    frame = node("Frame", rect((0, 0), (940, 620)), [image("UICommon/Panel_Frame", raycast=True)], [
+        title_bar("设置 Settings", 300),
+        node("SoundRow", rect((0, 90), (860, 150)), [], [
+            node("MusicIcon", rect((-360, 0), (100, 100)), [image("UICommon/Icon_Music")]),
+            node("SoundSwitch", rect((70, 0), (660, 140)), [{"type": "ToggleGroup", "allowSwitchOff": False}], [
+                sound_toggle("OpenAudioTog", (-170, 0), "UICommon/Btn_Sound", "开 On", True),
+                sound_toggle("CloseAudioTog", (170, 0), "UICommon/Btn_Mute", "关 Off", False),
+            ]),
+        ]),
+        node("QualityRow", rect((0, -90), (860, 130)), [], [
+            label("QualityLabel", "画质 Quality", (-180, 0), (360, 80), 40, align="MiddleLeft"),
+            node("OpenQualityTog", rect((160, 0), (150, 76)), [
+                image("UICommon/Toggle_Off", raycast=True),
+                {"type": "Toggle", "isOn": True, "graphic": "OpenQualityTog/On"},
+            ], [node("On", stretch(), [image("UICommon/Toggle_On")])]),
+        ]),
+        button("BackBtn", "UICommon/Btn_Close", (430, 270), (120, 120)),
+    ])
+    return panel_root("SettingPanel", {"type": "SettingPanel"}, [frame])
+
+
+# --- quit dialog -----------------------------------------------------------------------------------------
+def quit_version(name, title, question, leave, stay, active):
+    return node(name, rect((0, 0), (860, 560)), [image("UICommon/Panel_Small", raycast=True)], [
+        title_bar(title, 250, 560),
+        label("Question", question, (0, 50), (720, 200), 44),
+        button("EnterBtn", "UICommon/Btn_Wide_Red", (-190, -170), (320, 130),
+               [label("Label", leave, (0, 6), (280, 100), 46, WHITE)]),
+        button("CancelBtn", "UICommon/Btn_Wide_Green", (190, -170), (320, 130),
+               [label("Label", stay, (0, 6), (280, 100), 46, WHITE)]),
+    ], active=active)
+
+
+def quit_panel():
+    return panel_root("QuitPanel", {"type": "QuitPanel"}, [
+        quit_version("ChPanel", "退出关卡", "确定要离开这一关吗？\n本关的进度不会保留。", "退出", "继续", True),
+        quit_version("ENPanel", "Leave level", "Leave this level?\nThis run's progress will be lost.", "Leave",
+                     "Keep going", False),
+    ])
+
+
+# --- instruction pages -----------------------------------------------------------------------------------
+PAGES = [
+    ("Icon_Hand", "组装车辆  Build", "把零件从下方的列表拖到车上的格子里：车身、两个车轮、大臂、小臂和铲斗。",
+     "Drag parts from the list onto the vehicle's slots: body, both wheels, arm, small arm and bucket."),
+    ("Btn_Right", "驾驶  Drive", "按住屏幕右半边前进，按住左半边后退。",
+     "Hold the right half of the screen to drive forward, the left half to back up."),
+    ("Icon_Gem", "挖掘  Dig", "点一下路上的能量或箱子，挖掘车会自己开过去把它挖出来。",
+     "Tap energy or a box on the road: the digger drives up to it and digs it out."),
+    ("Icon_Energy", "能量  Energy", "能量每秒都在减少，挖到的宝石能补充能量；能量用完就失败了。",
+     "Energy drains every second and gems refill it. When it runs out, the run is lost."),
+    ("Icon_Lock", "小心  Watch out", "栏杆会打断挖掘，掉进水池就结束了，路上还有巡逻的守卫。",
+     "Bars stop your digging, pools end the run, and guards patrol the road."),
+    ("Icon_Box", "终点  Finish", "把箱子运到终点，装上运输车就过关了！",
+     "Carry the boxes to the finish and load them onto the transport to win!"),
+]
+
+
+def page(index, icon, title, zh, en):
+    return node(f"Page{index}", rect((PAGE_X[index], 0), (960, 560)),
+                [{"type": "CanvasGroup", "alpha": 1 if index == 0 else 0, "interactable": False,
+                  "blocksRaycasts": False}], [
+        node("Picture", rect((0, 150), (180, 180)), [image(f"UICommon/{icon}", preserve=True)]),
+        label("Title", title, (0, 10), (900, 80), 56),
+        label("TextZh", zh, (0, -100), (880, 110), 38),
+        label("TextEn", en, (0, -210), (880, 110), 34),
+        label("PageNumber", f"{index + 1} / {len(PAGES)}", (0, -265), (200, 40), 28),
+    ])
+
+
+def instruction_panel():
+    frame = node("Frame", rect((0, -10), (1100, 760)), [image("UICommon/Panel_Frame", raycast=True)], [
+        node("Content", rect((0, -20), (960, 560)), [{"type": "PageFade", "pageWidth": 1015}],
+             [page(i, *p) for i, p in enumerate(PAGES)]),
+        title_bar("玩法说明 How to play", 370, 700),
+        button("BackBtn", "UICommon/Btn_Close", (500, 330), (120, 120)),
+    ])
+    return panel_root("InstructionPanel", {"type": "InstructionPanel"}, [
+        frame,
+        button("LeftBtn", "UICommon/Btn_Left", (-650, -10), (140, 140)),
+        button("RightBtn", "UICommon/Btn_Right", (650, -10), (140, 140)),
+    ])
+
+
+# --- status overlay --------------------------------------------------------------------------------------
+def share_panel():
+    box = node("StatusBox", rect((-40, -40), (470, 110), anchor=(1, 1), pivot=(1, 1)),
+               [image("UICommon/Panel_Small", [1, 1, 1, 0.85])], [
+        label("FPSLabel", "FPS", (-195, 0), (80, 60), 32, align="MiddleLeft"),
+        label("FPSCurrent", "--", (-110, 0), (80, 60), 36, align="MiddleLeft"),
+        node("BatteryIcon", rect((-20, 0), (90, 48)), [image("UICommon/Icon_Battery", preserve=True)]),
+        label("BatteryCurrent", "--", (85, 0), (110, 60), 36, align="MiddleLeft"),
+        button("SettingBtn", "UICommon/Btn_Setting", (190, 0), (80, 80)),
+    ])
+    return panel_root("SharePanel", {"type": "SharePanel"}, [box])
+
+
+# --- ripple test scene (world units: 100 canvas pixels each) ----------------------------------------------
+def sprite(name, art, pos, scale=None, order=0):
+    n = {"name": name, "position": list(pos), "components": [
+        {"type": "SpriteRenderer", "sprite": f"Levels/{art}", "sortingOrder": order}]}
+    if scale is not None:
+        n["scale"] = scale
+    return n
+
+
+def ripple_scene():
+    pond = [sprite("Sky", "Sky_Grass", (0, 0, 0), order=-10),
+            sprite("Hills", "Hills_Grass", (0, -1.3, 0), order=-8),
+            sprite("Tree", "Tree_Grass", (-6.2, -1.1, 0), order=-6),
+            sprite("Cloud", "Cloud00", (4.5, 3.6, 0), order=-9)]
+    # Water pictures hang from their top edge; the tiles overlap a little so no seam shows between them.
+    for i, x in enumerate((-7.68, -2.56, 2.56, 7.68)):
+        pond.append(sprite(f"WaterBody{i}", "Water_Body", (x, -1.3, 0), [1.01, 1.7, 1], order=-4))
+        pond.append(sprite(f"WaterSurface{i}", "Water_Surface", (x, -0.8, 0), [1.01, 1, 1], order=-3))
+    canvas = node("UICanvas", {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5],
+                               "anchoredPosition": [0, 0], "sizeDelta": [1920, 1080]},
+                  [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1}], [
+        {"name": "UICamera", "layer": "UI", "components": [
+            {"type": "Camera", "orthographicSize": 5.4, "depth": 10, "clearBackground": False,
+             "cullingMask": ["UI"]}]},
+        node("TapHint", rect((0, -60), (110, 130), anchor=(0.5, 1), pivot=(0.5, 1)),
+             [image("UICommon/Icon_Hand"), {"type": "CustomFacadeAni"}]),
+        label("HintText", "点水面  Tap the water", (0, -200), (800, 70), 44, WHITE),
+    ])
+    canvas["children"][2]["rect"].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1]})
+    return {"name": "TestRipple", "objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
+            {"type": "Camera", "orthographicSize": 5.4, "depth": 0, "clearBackground": True,
+             "backgroundColor": "#1B2433"}]},
+        *pond,
+        {"name": "Ripper", "components": [
+            {"type": "AddRipper", "mainCamera": "Main Camera", "shader": "RipperShader"}]},
+        canvas,
+    ]}
+
+
+def write(name, tree, folder=OUT):
+    path = os.path.join(folder, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(tree, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def main():
+    write("SettingPanel", setting_panel())
+    write("QuitPanel", quit_panel())
+    write("InstructionPanel", instruction_panel())
+    write("SharePanel", share_panel())
+    write("TestRipple", ripple_scene(), os.path.join(ROOT, "assets", "Scenes"))
+
+
+if __name__ == "__main__":
+    main()
