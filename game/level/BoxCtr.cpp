@@ -1,0 +1,5 @@
+#include "game/level/BoxCtr.h"
+
+#include "engine/core/RegisterComponent.h"
+
+DG_REGISTER_COMPONENT(BoxCtr);
