@@ -18,10 +18,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace {
 
@@ -121,20 +123,40 @@ private:
         y = Range(0, Height());
     }
 
-    /// The centre of a random UI element that takes pointer hits (buttons, part pictures, slots), so that
-    /// taps and drags reach the game's controls far more often than blind ones would.
-    bool TargetPoint(float& x, float& y) {
-        const auto& graphics = eng::Graphic::Enabled();
+    enum class Want { Any, DragSource, DropTarget };
+
+    /// Whether the element's object or one of its near ancestors takes the wanted pointer events (events
+    /// bubble up to the first handler).
+    static bool Handles(eng::GameObject* go, Want want) {
+        if (want == Want::Any) return true;
+        for (int depth = 0; go && depth < 4; ++depth) {
+            for (const auto& c : go->components()) {
+                if (want == Want::DragSource && dynamic_cast<eng::IBeginDragHandler*>(c.get())) return true;
+                if (want == Want::DropTarget && dynamic_cast<eng::IDropHandler*>(c.get())) return true;
+            }
+            eng::Transform* parent = go->transform()->parent();
+            go = parent ? parent->gameObject() : nullptr;
+        }
+        return false;
+    }
+
+    /// The centre of a random on-screen UI element that takes pointer hits (buttons, part pictures,
+    /// slots), so that taps and drags reach the game's controls far more often than blind ones would.
+    bool TargetPoint(float& x, float& y, Want want = Want::Any) {
         _targets.clear();
-        for (eng::Graphic* g : graphics)
-            if (g->raycastTarget() && g->gameObject()->activeInHierarchy()) _targets.push_back(g);
+        for (eng::Graphic* g : eng::Graphic::Enabled()) {
+            if (!g->raycastTarget() || !g->gameObject()->activeInHierarchy()) continue;
+            eng::Vec2 c[4];
+            g->WindowCorners(c);
+            eng::Vec2 mid{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+            if (mid.x < 0 || mid.y < 0 || mid.x >= Width() || mid.y >= Height()) continue;
+            if (Handles(g->gameObject(), want)) _targets.push_back({g, mid});
+        }
         if (_targets.empty()) return false;
-        eng::Graphic* g = _targets[Next() % _targets.size()];
-        eng::Vec2 c[4];
-        g->WindowCorners(c);
-        x = (c[0].x + c[2].x) * 0.5f;
-        y = (c[0].y + c[2].y) * 0.5f;
-        return x >= 0 && y >= 0 && x < Width() && y < Height();
+        const Target& t = _targets[Next() % _targets.size()];
+        x = t.point.x;
+        y = t.point.y;
+        return true;
     }
 
     void Press(float x, float y) {
@@ -190,9 +212,11 @@ private:
             Press(_fromX, _fromY);
             _length = Frames(3, 10);
         } else if (pick < 94) {
-            _kind = Kind::Move; // a drag from one control onto another (parts onto slots)
-            if (!TargetPoint(_fromX, _fromY)) RandomPoint(_fromX, _fromY);
-            if (!TargetPoint(_toX, _toY)) RandomPoint(_toX, _toY);
+            _kind = Kind::Move; // a drag from a draggable element onto a drop target (parts onto slots)
+            if (!TargetPoint(_fromX, _fromY, Want::DragSource) && !TargetPoint(_fromX, _fromY))
+                RandomPoint(_fromX, _fromY);
+            if (!TargetPoint(_toX, _toY, Want::DropTarget) && !TargetPoint(_toX, _toY))
+                RandomPoint(_toX, _toY);
             Press(_fromX, _fromY);
             _length = Frames(8, 40);
         } else {
@@ -209,7 +233,11 @@ private:
     int _length = 0, _left = 0;
     float _x = 0, _y = 0, _fromX = 0, _fromY = 0, _toX = 0, _toY = 0;
     uint64_t _gestures = 0;
-    std::vector<eng::Graphic*> _targets; // scratch, kept to avoid allocating every gesture
+    struct Target {
+        eng::Graphic* graphic;
+        eng::Vec2 point;
+    };
+    std::vector<Target> _targets; // scratch, kept to avoid allocating every gesture
 };
 
 /// Tallies warning and error lines by text, and empties the in-memory log so that it does not grow.

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace quality {
+
+/// How to start the real game binary as a child process.
+struct GameRunOptions {
+    std::vector<std::string> args;
+    std::vector<std::string> env; // extra KEY=VALUE entries, over the test's own environment
+    int uid = -1;                 // run as this user and group (needs root)
+    long fileSizeLimit = -1;      // RLIMIT_FSIZE in bytes: writes past it fail as on a full disk
+    bool noNetwork = false;       // a fresh network namespace: no interface is up, not even loopback
+    int deadlineSeconds = 300;    // a guard against a hung child, which is then killed and reported
+};
+
+struct GameRun {
+    int exitCode = -1;
+    bool killedAtDeadline = false;
+    bool noNetworkUnavailable = false; // the namespace could not be made (not root): skip
+    std::string output;                // standard output and standard error, interleaved
+};
+
+/// The digger-garage binary next to this test program.
+std::string GameBinary();
+/// Runs the game to its end and collects its output.
+GameRun RunGame(const GameRunOptions& options);
+
+/// A fresh folder under the temporary directory (removed by the caller when it likes).
+std::string MakeTempDir(const std::string& prefix);
+/// Writes `text` to `path`; false when it cannot.
+bool WriteFile(const std::string& path, const std::string& text);
+/// Every regular file below `dir` with its bytes, by path relative to `dir`.
+std::vector<std::pair<std::string, std::string>> Snapshot(const std::string& dir);
+/// The number of lines of `text` containing `needle`.
+int CountLines(const std::string& text, const std::string& needle);
+
+} // namespace quality
