@@ -208,9 +208,10 @@ int RunBenchReport(const eng::EngineOptions& options) {
     const long rssAfterStart = StatusKb("VmRSS:");
 
     std::vector<SceneFigures> scenes;
-    scenes.push_back(MeasureScene(o.firstScene, false, 300));
+    scenes.push_back(MeasureScene(o.firstScene, false, 120));
+    scenes.front().name += " (loaded again)";
     for (const std::string& level : LevelScenes())
-        scenes.push_back(MeasureScene(level, true, 600));
+        scenes.push_back(MeasureScene(level, true, 300));
     Latency save, load;
     MeasureStore(save, load);
     const long peakKb = StatusKb("VmHWM:");
