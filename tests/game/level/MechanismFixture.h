@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -38,7 +39,10 @@ protected:
         eng::EngineOptions o;
         o.headless = true;
         o.noRender = true;
+        o.assetsDir = std::string(DG_SOURCE_DIR) + "/assets"; // earlier tests may have pointed elsewhere
         eng::Engine::Init(o);
+        eng::Resources::ClearCache();
+        eng::Time::SetTimeScale(1);
         eng::Audio::SetBackend(std::make_unique<eng::RecordingAudioBackend>());
         eng::Input::Reset();
         eng::Tweens::KillAll();
