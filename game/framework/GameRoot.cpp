@@ -29,7 +29,8 @@ void DropTree(eng::GameObject* root) {
         eng::GameObject* go = pending.back();
         pending.pop_back();
         for (const auto& c : go->components())
-            eng::Object::Destroy(c.get());
+            if (c.get() != go->transform())
+                eng::Object::Destroy(c.get()); // the transform goes with its object
         for (size_t i = 0; i < go->ChildCount(); ++i)
             pending.push_back(go->ChildAt(i));
     }
