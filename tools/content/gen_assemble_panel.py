@@ -247,6 +247,15 @@ def hopper():
     ], scale=CAR_SCALE)  # authored shown so its pictures are set up at creation; the screen hides it
 
 
+def dialog_buttons():
+    """The gear and the "?" in the top-left corner: they open the settings and the instruction pages."""
+    def push_button(name, sprite, x, panel):
+        return node(name, rect((x, -100), (130, 130), anchor=(0, 1)), [
+            image(sprite), {"type": "Button"}, {"type": "PushPanelButton", "panelName": panel}])
+    return [push_button("SettingsBtn", "UICommon/Btn_Setting", 100, "SettingPanel"),
+            push_button("HelpBtn", "UICommon/Btn_Help", 250, "InstructionPanel")]
+
+
 def assemble_panel():
     car_stage = node("CarStage", rect((0, -200), (0, 0)),
                      [], [sample_vehicle(i, (-150, 420)) for i in range(10)] + [hopper()])
@@ -258,6 +267,7 @@ def assemble_panel():
         node("PartListBg", rect((0, LIST_Y), (1980, 252)), [image("UICommon/PartList_Bg", raycast=False)]),
         part_list(),
         car_stage,
+        *dialog_buttons(),
         node("MaskImg", stretch(), [image(color=[0, 0, 0, 0])], active=False),
         node("loading", rect((0, 60), (120, 120)),
              [image("UICommon/Loading_Wheel", raycast=False), hint_loop("Spin", 0, 1.0)], active=False),

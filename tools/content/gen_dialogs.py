@@ -6,6 +6,7 @@
 Outputs (Python standard library only, deterministic):
   assets/Resources/ShareScene/UIPrefab/{SettingPanel,QuitPanel,InstructionPanel,SharePanel}.json
   assets/Scenes/TestRipple.json (a pond that ripples where it is tapped, with a blinking hint)
+  assets/Scenes/TestDialogs.json (the panel stack with one button per dialog, for automation)
 
 Coordinates are canvas pixels (1920x1080, y up), centred on the screen unless anchored elsewhere. Every
 panel starts hidden (its canvas group at 0); the panel stack shows it.
@@ -100,7 +101,7 @@ def sound_toggle(name, pos, icon, caption, on):
 
 
 def setting_panel():
-    frame = node("Frame", rect((0, 0), (940, 620)), [image("UICommon/Panel_Frame", raycast=True)], [
+    frame = node("SettingFrame", rect((0, 0), (940, 620)), [image("UICommon/Panel_Frame", raycast=True)], [
         title_bar("设置 Settings", 300),
         node("SoundRow", rect((0, 90), (860, 150)), [], [
             node("MusicIcon", rect((-360, 0), (100, 100)), [image("UICommon/Icon_Music")]),
@@ -171,8 +172,8 @@ def page(index, icon, title, zh, en):
 
 
 def instruction_panel():
-    frame = node("Frame", rect((0, -10), (1100, 760)), [image("UICommon/Panel_Frame", raycast=True)], [
-        node("Content", rect((0, -20), (960, 560)), [{"type": "PageFade", "pageWidth": 1015}],
+    frame = node("InstructionFrame", rect((0, -10), (1100, 760)), [image("UICommon/Panel_Frame", raycast=True)], [
+        node("Content", rect((0, -20), (960, 560)), [{"type": "PageFade", "pageWidth": 520}],
              [page(i, *p) for i, p in enumerate(PAGES)]),
         title_bar("玩法说明 How to play", 370, 700),
         button("BackBtn", "UICommon/Btn_Close", (500, 330), (120, 120)),
@@ -186,13 +187,13 @@ def instruction_panel():
 
 # --- status overlay --------------------------------------------------------------------------------------
 def share_panel():
-    box = node("StatusBox", rect((-40, -40), (470, 110), anchor=(1, 1), pivot=(1, 1)),
+    box = node("StatusBox", rect((-40, -40), (520, 110), anchor=(1, 1), pivot=(1, 1)),
                [image("UICommon/Panel_Small", [1, 1, 1, 0.85])], [
-        label("FPSLabel", "FPS", (-195, 0), (80, 60), 32, align="MiddleLeft"),
-        label("FPSCurrent", "--", (-110, 0), (80, 60), 36, align="MiddleLeft"),
-        node("BatteryIcon", rect((-20, 0), (90, 48)), [image("UICommon/Icon_Battery", preserve=True)]),
-        label("BatteryCurrent", "--", (85, 0), (110, 60), 36, align="MiddleLeft"),
-        button("SettingBtn", "UICommon/Btn_Setting", (190, 0), (80, 80)),
+        label("FPSLabel", "FPS", (-180, 0), (80, 60), 32, align="MiddleLeft"),
+        label("FPSCurrent", "--", (-100, 0), (80, 60), 36, align="MiddleLeft"),
+        node("BatteryIcon", rect((-5, 0), (90, 48)), [image("UICommon/Icon_Battery", preserve=True)]),
+        label("BatteryCurrent", "--", (100, 0), (110, 60), 36, align="MiddleLeft"),
+        button("SettingBtn", "UICommon/Btn_Setting", (205, 0), (80, 80)),
     ])
     return panel_root("SharePanel", {"type": "SharePanel"}, [box])
 
@@ -237,6 +238,36 @@ def ripple_scene():
     ]}
 
 
+# --- dialogs test scene -----------------------------------------------------------------------------------
+def dialogs_scene():
+    """The start scene's canvas and mask, a backdrop, and a button that pushes each dialog."""
+    with open(os.path.join(ROOT, "assets", "Scenes", "StartScene.json"), encoding="utf-8") as f:
+        start = json.load(f)
+    canvas = next(o for o in start["objects"] if o["name"] == "UICanvas")
+    buttons = []
+    for i, (panel, caption) in enumerate([("SettingPanel", "设置"), ("QuitPanel", "退出"),
+                                          ("InstructionPanel", "说明"), ("SharePanel", "状态")]):
+        btn = button(f"Open{panel}", "UICommon/Btn_Wide_Blue", (60 + 340 * i, 60), (320, 120),
+                     [label("Label", caption, (0, 6), (280, 100), 44, WHITE)])
+        btn["rect"].update({"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0]})
+        btn["components"] = [image("UICommon/Btn_Wide_Blue", raycast=True), {"type": "Button"},
+                             {"type": "PushPanelButton", "panelName": panel}]
+        buttons.append(btn)
+    canvas["children"] = canvas["children"] + buttons
+    return {"name": "TestDialogs", "objects": [
+        {"name": "TestRoot", "components": [{"type": "DontDestory"}, {"type": "UIManger"},
+                                            {"type": "SceneLoadManager"}]},
+        canvas,
+        {"name": "Backdrop", "layer": "UI", "rect": canvas["rect"],
+         "components": [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
+                         "sortingOrder": -1}],
+         "children": [node("Background", stretch(), [image("UIBackgrounds/Bg_Garage")])]},
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
+            {"type": "Camera", "orthographicSize": 5.4, "depth": 0, "clearBackground": True,
+             "backgroundColor": "#1B2433"}]},
+    ]}
+
+
 def write(name, tree, folder=OUT):
     path = os.path.join(folder, name + ".json")
     with open(path, "w", encoding="utf-8") as f:
@@ -250,6 +281,7 @@ def main():
     write("InstructionPanel", instruction_panel())
     write("SharePanel", share_panel())
     write("TestRipple", ripple_scene(), os.path.join(ROOT, "assets", "Scenes"))
+    write("TestDialogs", dialogs_scene(), os.path.join(ROOT, "assets", "Scenes"))
 
 
 if __name__ == "__main__":

@@ -17,7 +17,9 @@ protected:
     void SetUp() override {
         DialogFixture::SetUp();
         WriteTemplate("BattlePanel", kHud);
-        keys = eng::World::Find("UICanvas")->AddComponent<EscapeKey>();
+        // The start scene's persistent canvas carries both keys.
+        keys = eng::World::Find("UICanvas")->GetComponent<EscapeKey>();
+        ASSERT_NE(keys, nullptr);
     }
     static void Press(const std::string& key) {
         eng::Input::FeedKey(key, true);
@@ -60,8 +62,10 @@ TEST_F(EscapeKeyTest, OtherScreensIgnoreEsc) {
 }
 
 TEST_F(EscapeKeyTest, AHotkeyShowsAndHidesTheOverlay) {
-    auto* hotkey = eng::World::Find("UICanvas")->AddComponent<PanelHotkey>();
+    auto* hotkey = eng::World::Find("UICanvas")->GetComponent<PanelHotkey>();
+    ASSERT_NE(hotkey, nullptr);
     EXPECT_EQ(hotkey->key, "f1");
+    EXPECT_EQ(hotkey->panelName, "SharePanel");
     ui->Push("BattlePanel");
     Press("f1");
     EXPECT_EQ(TopName(), "SharePanel");
