@@ -232,7 +232,12 @@ void Fields::ReadValue(const json& j, SceneEvent& ev, const std::string& where) 
         }
         std::string target = b["target"].get<std::string>();
         std::string method = b["method"].get<std::string>();
-        std::string component = b.value("component", std::string("GameObject"));
+        auto componentField = b.find("component");
+        if (componentField != b.end() && !componentField->is_string()) {
+            _ctx.Error(_path, at, "\"component\" must be a text");
+            continue;
+        }
+        std::string component = componentField != b.end() ? componentField->get<std::string>() : "GameObject";
         OperationArg arg;
         if (auto it = b.find("arg"); it != b.end()) {
             if (it->is_boolean())

@@ -80,17 +80,27 @@ GameObject* BuildNode(const json& rawNode, Transform* parent, LoadContext& ctx, 
                       std::vector<json>& keep, std::vector<PendingComponent>& pending,
                       std::vector<std::pair<GameObject*, bool>>& activation, const std::string& nameSuffix,
                       int depth) {
-    std::string guessName = rawNode.is_object() ? rawNode.value("name", std::string("GameObject")) : "?";
+    std::string guessName = "?";
+    if (rawNode.is_object()) {
+        auto n = rawNode.find("name");
+        guessName = n != rawNode.end() && n->is_string() ? n->get<std::string>() : "GameObject";
+    }
     std::string path = parentPath.empty() ? guessName : parentPath + "/" + guessName;
     if (!rawNode.is_object()) {
         ctx.Error(path, "", "an object must be a JSON object");
         return nullptr;
     }
     json local = Expand(rawNode, ctx, path, depth);
-    std::string name = local.value("name", std::string("GameObject"));
-    if (!local.value("name", json()).is_string()) name = "GameObject";
+    std::string name = "GameObject";
+    if (auto n = local.find("name"); n != local.end()) {
+        if (n->is_string())
+            name = n->get<std::string>();
+        else
+            ctx.Error(path, "name", "expected a text");
+    }
     path = parentPath.empty() ? name : parentPath + "/" + name;
-    bool rect = local.contains("rect") || local.value("ui", false);
+    auto ui = local.find("ui");
+    bool rect = local.contains("rect") || (ui != local.end() && ui->is_boolean() && ui->get<bool>());
     GameObject* go = GameObject::Create(name + nameSuffix, parent, rect);
     bool active = true;
     if (auto a = local.find("active"); a != local.end()) {
@@ -222,7 +232,12 @@ GameObject* BuildRoots(const json* nodes, size_t count, Transform* parent, Scene
         const json& data = keep[p.data];
         const ComponentType* type = p.component->Type();
         Fields fields(data, ctx, p.path, type ? type->name : "?");
-        if (type && type->reflect) type->reflect(p.component, fields);
+        try {
+            if (type && type->reflect) type->reflect(p.component, fields);
+        } catch (const std::exception& ex) {
+            // A component's own field reading met a value it could not take; the rest still loads.
+            ctx.Error(p.path, type ? type->name : "?", std::string("fields not read: ") + ex.what());
+        }
         for (auto& unknown : fields.Unread())
             ctx.Error(p.path, (type ? type->name : "?") + "." + unknown, "unknown field");
     }
@@ -241,7 +256,12 @@ GameObject* ObjectBuilder::Build(const json& node, Transform* parent, const std:
                                  const std::string& nameSuffix) {
     LoadContext ctx;
     ctx.file = file;
-    return BuildRoots(&node, 1, parent, nullptr, ctx, nameSuffix, nullptr);
+    try {
+        return BuildRoots(&node, 1, parent, nullptr, ctx, nameSuffix, nullptr);
+    } catch (const std::exception& ex) {
+        Log::Error(file + ": could not be built: " + ex.what());
+        return nullptr;
+    }
 }
 
 bool ObjectBuilder::BuildScene(const json& sceneJson, Scene* scene, const std::string& file) {
@@ -253,7 +273,11 @@ bool ObjectBuilder::BuildScene(const json& sceneJson, Scene* scene, const std::s
     ctx.file = file;
     const json& objects = sceneJson["objects"];
     std::vector<json> nodes(objects.begin(), objects.end());
-    BuildRoots(nodes.data(), nodes.size(), nullptr, scene, ctx, "", nullptr);
+    try {
+        BuildRoots(nodes.data(), nodes.size(), nullptr, scene, ctx, "", nullptr);
+    } catch (const std::exception& ex) {
+        Log::Error(file + ": could not be built completely: " + ex.what());
+    }
     return true;
 }
 
