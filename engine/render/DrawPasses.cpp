@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareCopyCache.h"
 
 namespace eng {
 
@@ -56,6 +57,7 @@ void DrawPasses::RenderFrame(bool present) {
     PassState& s = S();
     if (!r || s.inFrame) return;
     s.inFrame = true;
+    SoftwareCopyCache::NextFrame();
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);

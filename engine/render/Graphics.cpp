@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawPasses.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareCopyCache.h"
 
 namespace eng {
 
@@ -71,6 +72,7 @@ bool CopyAsRect(const Texture* texture, const Vec2 c[4], const Vec2 uv[4], SDL_C
     SDL_SetTextureColorMod(native, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(native, col.a);
     const int flip = (leftIsU0 ? 0 : SDL_FLIP_HORIZONTAL) | (topIsV0 ? 0 : SDL_FLIP_VERTICAL);
+    if (SoftwareCopyCache::Copy(*texture, native, src, dst, flip, col)) return true;
     SDL_RenderCopyExF(r, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/SoftwareCopyCache.h"
 
 namespace eng {
 
@@ -28,6 +29,7 @@ bool RenderDevice::OpenWindow(SDL_Window* window) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
     Log::Info(std::string("renderer: ") + info.name);
+    _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Prepare(_renderer);
     ++_generation;
     return true;
@@ -45,15 +47,18 @@ bool RenderDevice::OpenOffscreen(int width, int height) {
         return false;
     }
     Prepare(_renderer);
+    _software = true;
     ++_generation;
     return true;
 }
 
 void RenderDevice::Close() {
+    SoftwareCopyCache::Clear(); // its copies belong to this renderer
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     _renderer = nullptr;
     _surface = nullptr;
+    _software = false;
     ++_generation;
 }
 

@@ -21,6 +21,8 @@ public:
     /// The offscreen surface, nullptr when drawing into a window.
     static SDL_Surface* Surface() { return _surface; }
     static uint32_t Generation() { return _generation; }
+    /// True when the renderer draws on the CPU (offscreen, or a window without an accelerated driver).
+    static bool IsSoftware() { return _software; }
     /// Output size in pixels (the current render target's size is the same: targets are screen-sized).
     static int Width();
     static int Height();
@@ -34,6 +36,7 @@ private:
     static inline SDL_Renderer* _renderer = nullptr;
     static inline SDL_Surface* _surface = nullptr;
     static inline uint32_t _generation = 0;
+    static inline bool _software = false;
 };
 
 } // namespace eng

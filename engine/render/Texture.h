@@ -32,6 +32,8 @@ public:
     void AdoptNative(SDL_Texture* native);
     /// Drops the renderer texture (it reloads on the next use), e.g. when the renderer goes away.
     void ReleaseNative() const;
+    /// True when the pixels come from the source file (not adopted), so they can be read again.
+    bool FromFile() const { return !_generated; }
 
 private:
     std::string _source;

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareCopyCache.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -70,7 +71,9 @@ bool PngSize(const std::string& data, int& w, int& h) {
     return w > 0 && h > 0;
 }
 
-SDL_Surface* LoadSurface(const Texture& texture) {
+} // namespace
+
+SDL_Surface* TextureLoader::LoadPixels(const Texture& texture) {
     auto data = Resources::ReadFile(texture.source());
     if (!data) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
@@ -83,8 +86,6 @@ SDL_Surface* LoadSurface(const Texture& texture) {
     SDL_RWclose(rw);
     return s;
 }
-
-} // namespace
 
 const Texture* TextureLoader::Get(const std::string& file) {
     auto& cache = Cache();
@@ -110,7 +111,7 @@ const Texture* TextureLoader::Get(const std::string& file) {
 }
 
 SDL_Texture* TextureLoader::CreateNative(const Texture& texture) {
-    SDL_Surface* surface = LoadSurface(texture);
+    SDL_Surface* surface = LoadPixels(texture);
     if (!surface) {
         Log::Warning("sprite picture cannot be read: " + texture.source() + " (" + IMG_GetError() + ")");
         return nullptr;
@@ -128,6 +129,7 @@ SDL_Texture* TextureLoader::CreateNative(const Texture& texture) {
 }
 
 void TextureLoader::ClearCache() {
+    SoftwareCopyCache::Clear();
     Cache().clear();
 }
 

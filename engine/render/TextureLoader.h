@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -16,7 +17,11 @@ public:
     static const Texture* Get(const std::string& file);
     /// Rasterises the texture's file for the current renderer (SVG at RenderDevice::VectorScale()).
     static SDL_Texture* CreateNative(const Texture& texture);
-    /// Forgets every cached texture (tests). Sprites pointing at them become invalid.
+    /// The texture's file rasterised as CreateNative does, as a new surface the caller frees; nullptr
+    /// when it cannot be read.
+    static SDL_Surface* LoadPixels(const Texture& texture);
+    /// Forgets every cached texture (tests) and the copies made of them. Sprites pointing at them become
+    /// invalid.
     static void ClearCache();
 };
 

@@ -1,0 +1,212 @@
+#include "engine/render/SoftwareCopyCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureLoader.h"
+
+namespace eng {
+
+namespace {
+
+// Copies kept at most, in pixels (about a dozen full 1080p screens).
+constexpr size_t kPixelBudget = size_t(24) << 20;
+// Frames a copy survives without being drawn.
+constexpr uint64_t kUnusedFrames = 120;
+
+struct Key {
+    const Texture* texture;
+    int sx, sy, sw, sh, dw, dh, flip;
+    bool operator==(const Key&) const = default;
+};
+
+struct KeyHash {
+    size_t operator()(const Key& k) const {
+        size_t h = std::hash<const void*>()(k.texture);
+        for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.flip})
+            h = h * 1000003u ^ static_cast<size_t>(v);
+        return h;
+    }
+};
+
+struct Entry {
+    SDL_Texture* copy = nullptr; // nullptr while the size has been seen on one frame only
+    uint64_t lastFrame = 0;
+};
+
+struct Source {
+    SDL_Surface* pixels = nullptr; // nullptr when the file cannot give the native's pixels
+    uint64_t lastFrame = 0;
+};
+
+struct CacheState {
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    std::unordered_map<const Texture*, Source> sources;
+    uint32_t generation = 0;
+    uint64_t frame = 1;
+    size_t pixels = 0;
+};
+
+CacheState& S() {
+    static CacheState s;
+    return s;
+}
+
+void FreeAll(bool rendererAlive) {
+    CacheState& s = S();
+    if (rendererAlive)
+        for (auto& [key, e] : s.entries)
+            if (e.copy) SDL_DestroyTexture(e.copy);
+    s.entries.clear();
+    for (auto& [texture, src] : s.sources)
+        if (src.pixels) SDL_FreeSurface(src.pixels);
+    s.sources.clear();
+    s.pixels = 0;
+}
+
+// The texture's pixels as the renderer holds them: same raster, same format.
+SDL_Surface* SourceOf(const Texture& texture, SDL_Texture* native) {
+    CacheState& s = S();
+    auto [it, added] = s.sources.try_emplace(&texture);
+    it->second.lastFrame = s.frame;
+    if (!added) return it->second.pixels;
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    SDL_QueryTexture(native, &format, nullptr, &w, &h);
+    SDL_Surface* loaded = TextureLoader::LoadPixels(texture);
+    if (!loaded) return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
+    SDL_FreeSurface(loaded);
+    if (converted && (converted->w != w || converted->h != h || converted->format->BytesPerPixel != 4)) {
+        SDL_FreeSurface(converted);
+        converted = nullptr;
+    }
+    it->second.pixels = converted;
+    return converted;
+}
+
+void Mirror(SDL_Surface* s, int flip) {
+    auto* base = static_cast<Uint8*>(s->pixels);
+    if (flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(base + static_cast<size_t>(y) * s->pitch);
+            std::reverse(row, row + s->w);
+        }
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < s->h / 2; ++y)
+            std::swap_ranges(base + static_cast<size_t>(y) * s->pitch,
+                             base + static_cast<size_t>(y + 1) * s->pitch,
+                             base + static_cast<size_t>(s->h - 1 - y) * s->pitch);
+}
+
+// Resamples (as the renderer's linear scaling does) and mirrors the source part into a new texture.
+SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Surface* source, const SDL_Rect& src, int w, int h, int flip) {
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source->format->format);
+    if (!sized) return nullptr;
+    bool ok = true;
+    if (src.w == w && src.h == h) {
+        for (int y = 0; y < h; ++y)
+            std::memcpy(static_cast<Uint8*>(sized->pixels) + static_cast<size_t>(y) * sized->pitch,
+                        static_cast<const Uint8*>(source->pixels) +
+                            static_cast<size_t>(src.y + y) * source->pitch + static_cast<size_t>(src.x) * 4,
+                        static_cast<size_t>(w) * 4);
+    } else {
+        SDL_Rect from = src;
+        ok = SDL_SoftStretchLinear(source, &from, sized, nullptr) == 0;
+    }
+    Mirror(sized, flip);
+    SDL_Texture* copy =
+        ok ? SDL_CreateTexture(r, source->format->format, SDL_TEXTUREACCESS_STATIC, w, h) : nullptr;
+    if (copy && SDL_UpdateTexture(copy, nullptr, sized->pixels, sized->pitch) != 0) {
+        SDL_DestroyTexture(copy);
+        copy = nullptr;
+    }
+    SDL_FreeSurface(sized);
+    if (copy) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
+bool Inside(const SDL_Rect& a, const SDL_Rect& outer) {
+    return a.x >= outer.x && a.y >= outer.y && a.x + a.w <= outer.x + outer.w &&
+           a.y + a.h <= outer.y + outer.h;
+}
+
+} // namespace
+
+bool SoftwareCopyCache::Copy(const Texture& texture, SDL_Texture* native, const SDL_Rect& src,
+                             const SDL_FRect& dst, int flip, SDL_Color tint) {
+    SDL_Renderer* r = RenderDevice::Renderer();
+    if (!r || !RenderDevice::IsSoftware() || !texture.FromFile()) return false;
+    // The software renderer cuts a float rectangle to whole pixels this way.
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    if (to.w <= 0 || to.h <= 0 || (flip == 0 && to.w == src.w && to.h == src.h)) return false;
+    // Inside a clip the renderer resamples only the visible part, which a cut-out copy would not match.
+    if (SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(r, &clip);
+        if (!Inside(to, clip)) return false;
+    }
+    CacheState& s = S();
+    if (s.generation != RenderDevice::Generation()) {
+        FreeAll(false); // the old renderer took its textures with it
+        s.generation = RenderDevice::Generation();
+    }
+    const Key key{&texture, src.x, src.y, src.w, src.h, to.w, to.h, flip};
+    auto [it, added] = s.entries.try_emplace(key);
+    Entry& e = it->second;
+    const uint64_t seen = e.lastFrame;
+    e.lastFrame = s.frame;
+    if (!e.copy) {
+        const size_t size = static_cast<size_t>(to.w) * static_cast<size_t>(to.h);
+        if (added || seen == s.frame || s.pixels + size > kPixelBudget) return false;
+        SDL_Surface* source = SourceOf(texture, native);
+        if (!source) return false;
+        e.copy = MakeCopy(r, source, src, to.w, to.h, flip);
+        if (!e.copy) return false;
+        s.pixels += size;
+    }
+    SDL_SetTextureColorMod(e.copy, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(e.copy, tint.a);
+    SDL_RenderCopy(r, e.copy, nullptr, &to);
+    return true;
+}
+
+void SoftwareCopyCache::NextFrame() {
+    CacheState& s = S();
+    ++s.frame;
+    if (s.frame % 30 != 0 || s.generation != RenderDevice::Generation()) return;
+    for (auto it = s.entries.begin(); it != s.entries.end();) {
+        if (it->second.lastFrame + kUnusedFrames >= s.frame) {
+            ++it;
+            continue;
+        }
+        if (it->second.copy) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(it->second.copy, nullptr, nullptr, &w, &h);
+            s.pixels -= static_cast<size_t>(w) * static_cast<size_t>(h);
+            SDL_DestroyTexture(it->second.copy);
+        }
+        it = s.entries.erase(it);
+    }
+    for (auto it = s.sources.begin(); it != s.sources.end();) {
+        if (it->second.lastFrame + kUnusedFrames * 5 >= s.frame) {
+            ++it;
+            continue;
+        }
+        if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
+        it = s.sources.erase(it);
+    }
+}
+
+void SoftwareCopyCache::Clear() {
+    CacheState& s = S();
+    FreeAll(s.generation == RenderDevice::Generation() && RenderDevice::Renderer());
+}
+
+} // namespace eng
