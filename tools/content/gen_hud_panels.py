@@ -100,11 +100,12 @@ def panel_root(name, component, children):
 def battle_panel():
     # Top-left: the energy icon (where dug gems fly) with the bar to its right.
     energy = node("EnergyBar", rect((40, -36), (700, 130), anchor=(0, 1), pivot=(0, 1)), children=[
-        node("EnergyProgressBg", rect((395, 0), (560, 70)), [image("UICommon/EnergyBar_Bg")]),
-        node("EnergyProgressImg", rect((395, 0), (560, 70)), [
+        node("EnergyProgressBg", rect((44, 0), (560, 70)), [image("UICommon/EnergyBar_Bg")]),
+        node("EnergyProgressImg", rect((44, 0), (560, 70)), [
             image("UICommon/EnergyBar_Fill", imageType="Filled", fillMethod="Horizontal", fillAmount=0.5)]),
-        node("EnergyFullImg", rect((395, 0), (600, 114)), [image("UICommon/EnergyBar_Full")], active=False),
-        node("EnergyTipImg", rect((-285, 0), (124, 124)), [image("UICommon/Icon_Energy")]),
+        node("EnergyFullImg", rect((44, 0), (600, 114)), [image("UICommon/EnergyBar_Full")], active=False),
+        # Last, so the icon overlaps the bar's left end.
+        node("EnergyTipImg", rect((-288, 0), (124, 124)), [image("UICommon/Icon_Energy")]),
     ])
     back = button("BackBtn", "UICommon/Btn_Back", rect((-40, -36), (130, 130), anchor=(1, 1), pivot=(1, 1)))
     # Bottom corners: which half of the screen backs up and which drives on (pictures only; the touch

@@ -7,7 +7,7 @@ finish transport's driver.
 
 Outputs (Python standard library only, deterministic):
   assets/Scenes/<Level>.json
-  assets/Resources/ShareScene/Animator/TransportDriver.json
+  assets/Resources/ShareScene/Animator/TransportDriver.json, Firework0.json, Firework2.json, Firework4.json
 
 World units (100 art pixels = 1 unit), y up. A level is described by:
   theme        the art set of the Levels atlas: Ground_<theme>, Dirt_<theme>, Sky_<theme>, Hills_<theme>,
@@ -48,18 +48,18 @@ LEVELS = {
         "sky_color": [0.55, 0.8, 0.97, 1],
         # Flat start, a grassy hill with crystals in its rising face, a long run to the finish and room
         # beyond it for the transport to drive away.
-        "profile": [(-32, 9), (-32, 0), (20, 0), (26, 2.4), (34, 2.4), (41, 0), (118, 0), (118, 9)],
+        "profile": [(-32, 9), (-32, 0), (18, 0), (24, 2.4), (32, 2.4), (39, 0), (118, 0), (118, 9)],
         "floor_energy": [2, 48],
-        "cliff_energy": [(22.2, 0.55)],
-        "boxes": [12, 54],
-        "pickups": [(-6, 1.1), (-4.5, 1.1), (6.5, 1.1), (8, 1.1), (28, 1.2), (30, 1.6), (32, 1.2),
+        "cliff_energy": [(20.2, 0.55)],
+        "boxes": [10, 54],
+        "pickups": [(-6, 1.1), (-4.5, 1.1), (5.5, 1.1), (7, 1.1), (26, 1.2), (28, 1.6), (30, 1.2),
                     (44, 1.1), (58.5, 1.1), (60, 1.1)],
         "finish": 65,
         "decor": {
             "start_gate": -14.5,
             "sign": -22,
-            "trees": [-26, -17, 4.5, 16, 30, 45, 51, 76, 88, 101],
-            "flowers": [-19, -8.5, -1, 9.5, 14.5, 38.5, 43, 57, 62, 80, 95],
+            "trees": [-26, -17, 4, 14.5, 28.5, 45, 51, 76, 88, 101],
+            "flowers": [-19, -8.5, -1, 12.5, 16, 36.5, 43, 57, 62, 80, 95],
             "clouds": [(-24, 7.2), (-9, 8.0), (6, 7.4), (21, 8.3), (37, 7.6), (53, 8.1), (69, 7.3),
                        (85, 8.0), (101, 7.5)],
         },
@@ -213,17 +213,22 @@ def pickup(name, position):
 
 
 # --- the finish ----------------------------------------------------------------------------------------
-TRANSPORT_AT = 5.5          # transport centre, right of the flag
+TRANSPORT_AT = 7.0          # transport centre, right of the flag
 TRANSPORT_Y = 1.32          # its wheels (radius 0.46, 0.81 below the centre) rest on the road
 WHEELS = [("LeftWheel", -1.88), ("MiddleWheel", -0.84), ("RightWheel", 1.76)]
 BED_TOP = -0.21             # the bed's surface, from the transport's centre
 
 
-def burst(name, position, color, seed):
-    return obj(name, position, [{
-        "type": "ParticleSystem", "sprite": "CommonAtlas/FireworkSpark", "duration": 1.1, "loop": True,
-        "startSize": 0.32, "startSpeed": 3.6, "startLifetime": 1.0, "emissionCount": 28,
-        "gravityModifier": 0.25, "startColor": color, "sortingOrder": 40, "randomSeed": seed}])
+def burst(name, position, scale, color, seed, delay_frames):
+    """One firework: the picture sequence of a rocket bursting (Animator over Firework00-03) with its
+    sparks flying out (ParticleSystem). `delay_frames` blank frames stagger the bursts."""
+    return obj(name, position, [
+        sprite("CommonAtlas/Firework00", 41),
+        {"type": "Animator", "controller": f"ShareScene/Animator/Firework{delay_frames}"},
+        {"type": "ParticleSystem", "sprite": "CommonAtlas/FireworkSpark", "duration": 1.0, "loop": True,
+         "startSize": 0.45, "startSpeed": 3.2, "startLifetime": 0.9, "emissionCount": 14,
+         "gravityModifier": 0.3, "startColor": color, "sortingOrder": 40, "randomSeed": seed},
+    ], scale=scale)
 
 
 def finish(x, ground_y):
@@ -251,9 +256,9 @@ def finish(x, ground_y):
         ], scale=0.62),
     ], layer="Mechanism")
     firework = obj("PurplePS", [2.5, 0, 0], children=[
-        burst("Burst00", [-1.5, 6.2, 0], [0.75, 0.4, 1, 1], 3),
-        burst("Burst01", [1.8, 7.0, 0], [1, 0.45, 0.75, 1], 7),
-        burst("Burst02", [4.8, 5.8, 0], [1, 0.85, 0.3, 1], 11),
+        burst("Burst00", [-1.5, 6.0, 0], 1.3, [0.8, 0.5, 1, 1], 3, 0),
+        burst("Burst01", [2.0, 7.0, 0], 1.6, [1, 0.55, 0.8, 1], 7, 2),
+        burst("Burst02", [5.2, 5.6, 0], 1.2, [1, 0.88, 0.35, 1], 11, 4),
         obj("Confetti", [1.5, 7.5, 0], [{
             "type": "ParticleSystem", "sprite": "CommonAtlas/Confetti00", "duration": 0.5, "loop": True,
             "startSize": 0.22, "startSpeed": 2.5, "startLifetime": 2.2, "emissionCount": 8,
@@ -331,6 +336,24 @@ def scene(name, level):
     return {"name": name, "objects": objects}
 
 
+FIREWORK_STAGGERS = [0, 2, 4]
+
+
+def firework(delay_frames):
+    """A rocket's burst as picture frames at 8 a second: launch spark, burst, sparkle, fading dots, then
+    a pause; `delay_frames` of the pause come first so that bursts sharing the sequence do not flash
+    together."""
+    frames = ["CommonAtlas/Firework00", "CommonAtlas/Firework01", "CommonAtlas/Firework02",
+              "CommonAtlas/Firework03", "CommonAtlas/FireworkSpark"]
+    pause = ["CommonAtlas/FireworkSpark"] * 6
+    return {
+        "defaultState": "Burst",
+        "states": [{"name": "Burst", "frames": pause[:delay_frames] + frames + pause[delay_frames:],
+                    "fps": 8, "loop": True}],
+        "transitions": [],
+    }
+
+
 def transport_driver():
     return {
         "defaultState": "Standby",
@@ -355,6 +378,8 @@ def main(names):
             sys.exit(f"gen_levels: no level \"{name}\" (known: {', '.join(sorted(LEVELS))})")
         write(os.path.join(SCENES, f"{name}.json"), scene(name, LEVELS[name]))
     write(os.path.join(ANIMATOR, "TransportDriver.json"), transport_driver())
+    for delay in FIREWORK_STAGGERS:
+        write(os.path.join(ANIMATOR, f"Firework{delay}.json"), firework(delay))
 
 
 if __name__ == "__main__":
