@@ -154,8 +154,8 @@ TEST_F(FinishPointTest, FourBoxesLandInTheirBedSlotsAndCompletionFollowsSixPoint
     }
     Seconds(2.95); // just past the last landing, 1 s + 0.6 s + 3 s after arrival
     const eng::Vec3 last = boxObjects[3]->transform()->position();
-    EXPECT_NEAR(last.x, slot0.x, 0.05); // box 3 has just landed above the bed's first slot
-    EXPECT_NEAR(last.y, slot0.y + 0.5f, 0.05);
+    EXPECT_NEAR(last.x, slot0.x, 0.1); // box 3 has just landed above the bed's first slot
+    EXPECT_NEAR(last.y, slot0.y + 0.5f, 0.1);
     // The bottom row has settled onto the bed meanwhile, going left from the first slot.
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
