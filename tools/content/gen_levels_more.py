@@ -244,7 +244,7 @@ def level_canvas(buttons):
     return obj("LevelCanvas", rect={"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5],
                                     "anchoredPosition": [0, 0], "sizeDelta": [1920, 1080]},
                components=[{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
-                            "sortingOrder": 5}], children=kids, layer="UI")
+                            "sortingOrder": -1}], children=kids, layer="UI")
 
 
 # --- the levels ------------------------------------------------------------------------------------------
@@ -370,6 +370,7 @@ def third_level():
         pool("SlimePool01", "Slime", (fold0 + fold1) / 2, -3.3, fold1 - fold0),
         fold_bridge("FoldBridge", fold0, 0, (fold1 - fold0) / 3),
         cargo_box("Box00", 45, 0),
+        pool("SlimePool02", "Slime", (ferry0 + ferry1) / 2, -2.3, ferry1 - ferry0),
         ferry("Ferry", ferry0, ferry1, 0, "BACK_FORTH", 1.6, [0.5, 3.0]),
         arch(L, "IceArch", 66, 71.12, 0, 2.75),
         cliff_energy("CliffEnergy00", 66.75, 3.5),
@@ -441,23 +442,28 @@ def fourth_level():
         pickups("Pickup", [(-7, 1.0), (-5.5, 1.2), (-4, 1.0), (25, 1.0), (44, 1.0), (45.5, 1.2), (63, high + 1)]),
         floor_energy("FloorEnergy00", -0.5, 0),
         water("Oasis Water", w0, w1, surface + 0.7),
-        obj("Raft", [w0 + 2.6, surface, 0], [
+        obj("Raft", [w0 + 2.15, surface, 0], [
             sprite("Levels/Raft", 5), body("Kinematic"), box([4.1, 0.6], [0, 0.15], material={"friction": 1.0}),
             {"type": "RaftCtr"},
             {"type": "MovingPlatform", "speed": 2.2, "platformType": "ONCE", "isMovingAtStart": False,
-             "localNodes": [[0, 0, 0], [r4(w1 - w0 - 5.2), 0, 0]], "waitTimes": [0.6, 0],
+             "localNodes": [[0, 0, 0], [r4(w1 - w0 - 4.3), 0, 0]], "waitTimes": [0.6, 0],
              "callBack": [call("Raft", "RaftCtr", "CarMoveState", True), call("Raft", "RaftCtr", "YesLeftRow")]},
         ], [
-            obj("Boarding", [0.6, 1.6, 0], [box([0.6 / 1.25, 2.0], trigger=True), {
+            obj("Boarding", [0.75, 1.6, 0], [box([0.6, 2.0], trigger=True), {
                 "type": "TriggerEvent", "EnterCallBack": [
                     call("Raft", "RaftCtr", "CarMoveState", False), call("Raft", "RaftCtr", "NoLeftRow"),
                     call("Raft", "RaftCtr", "PlayAudio"), call("Raft", "MovingPlatform", "StartMoving")]}],
                 layer="Trigger"),
-        ], scale=[1.25, 1, 1], layer="Mechanism"),
+        ], layer="Mechanism"),
+        # The far bank's landing: the vehicle's front reaches it as the raft comes in.
+        obj("RaftLanding", [w1 - 1.0, 1.3, 0], [box([1.2, 2.0], trigger=True), {
+            "type": "TriggerEvent", "EnterCallBack": [
+                call("Raft", "RaftCtr", "CarMoveState", True), call("Raft", "RaftCtr", "YesLeftRow")]}],
+            layer="Trigger"),
         cargo_box("Box00", 26.5, 0),
         obj("LaunchPad", [lava0 - 1.3, 0.02, 0], [
             sprite("Levels/Platform_Move", 3, color=[1, 0.8, 0.6, 1]),
-            {"type": "BridgeBase", "Velocity": [16.0, 7.0]},
+            {"type": "BridgeBase", "Velocity": [24.0, 9.0]},
         ], [
             obj("Spring", [0, 1.0, 0], [box([0.5, 2.0], trigger=True), {
                 "type": "TriggerEvent", "EnterCallBack": [call("LaunchPad", "BridgeBase", "AddForce")]}],
