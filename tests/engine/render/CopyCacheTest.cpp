@@ -1,0 +1,78 @@
+// Scaled and mirrored copies drawn by the software renderer look the same whether they are resampled
+// on the fly (first frame) or come from the copies made at their drawn size (later frames).
+#include <cstring>
+#include <ostream>
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+
+using namespace eng;
+
+namespace {
+
+struct CopyCase {
+    const char* name;
+    float x, y, width, height; // drawn quad, window pixels from the top-left
+    bool flipX, flipY;
+    Rect uv;
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<uint8_t> Frame() {
+    SDL_Surface* s = RenderDevice::Surface();
+    const auto* p = static_cast<const uint8_t*>(s->pixels);
+    return {p, p + static_cast<size_t>(s->pitch) * s->h};
+}
+
+} // namespace
+
+class CopyCacheTest : public RenderTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(CopyCacheTest, CachedCopiesDrawTheSamePixels) {
+    const CopyCase& c = GetParam();
+    const Texture* texture = TextureLoader::Get(
+        (std::filesystem::path(DG_SOURCE_DIR) /
+         "tests/engine/render/fixtures/Resources/ShareScene/SpriteAtlas/Fixture/Pattern.svg")
+            .string());
+    ASSERT_NE(texture, nullptr);
+    const int pass = Graphics::AddDrawPass(0, [&] {
+        const Vec2 backdrop[4] = {{0, kHeight}, {0, 0}, {kWidth, 0}, {kWidth, kHeight}};
+        Graphics::FillQuad(backdrop, {0.9f, 0.8f, 0.2f, 1});
+        // Corners bottom-left, top-left, top-right, bottom-right; flips swap the texture's edges.
+        float u0 = c.uv.x, u1 = c.uv.x + c.uv.width, v0 = c.uv.y, v1 = c.uv.y + c.uv.height;
+        if (c.flipX) std::swap(u0, u1);
+        if (c.flipY) std::swap(v0, v1);
+        const Vec2 quad[4] = {
+            {c.x, c.y + c.height}, {c.x, c.y}, {c.x + c.width, c.y}, {c.x + c.width, c.y + c.height}};
+        Graphics::DrawQuad(texture, {u0, v0, u1 - u0, v1 - v0}, quad, {1, 0.7f, 0.9f, 0.6f});
+    });
+    DrawPasses::RenderFrame(false); // resampled by the renderer
+    const std::vector<uint8_t> first = Frame();
+    for (int frame = 2; frame <= 3; ++frame) {
+        DrawPasses::RenderFrame(false); // the copy is made on the second frame and reused after
+        EXPECT_TRUE(Frame() == first) << c.name << ", frame " << frame;
+    }
+    Graphics::RemoveDrawPass(pass);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, CopyCacheTest,
+    ::testing::Values(CopyCase{"enlarged", 20.4f, 10.7f, 95.3f, 61.8f, false, false, {0, 0, 1, 1}},
+                      CopyCase{"shrunk and mirrored", 40, 30, 17, 11, true, false, {0, 0, 1, 1}},
+                      CopyCase{"upside down", 40, 30, 75, 50, false, true, {0, 0, 1, 1}},
+                      CopyCase{"both ways at its own size", 100, 50, 30, 20, true, true, {0, 0, 1, 1}},
+                      CopyCase{"past the top-left corner", -33.5f, -12, 120, 80, true, false, {0, 0, 1, 1}},
+                      CopyCase{"past the bottom-right corner", 260, 150, 120, 80, false, false, {0, 0, 1, 1}},
+                      CopyCase{
+                          "part of the picture", 10, 10, 150, 90, false, true, {0.2f, 0.25f, 0.5f, 0.5f}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
