@@ -292,8 +292,8 @@ def second_level():
         cargo_box("Box01", 57, upper),
         finish(64, upper),
         level_canvas([
-            ("DownBtn", "Levels/Button_Down", -420, [call("SlideBridge", "BridgeCtr", "DownAction")]),
-            ("UpBtn", "Levels/Button_Up", -170, [call("SlideBridge", "BridgeCtr", "UpAction")]),
+            ("DownBtn", "Levels/Button_Down", -580, [call("SlideBridge", "BridgeCtr", "DownAction")]),
+            ("UpBtn", "Levels/Button_Up", -340, [call("SlideBridge", "BridgeCtr", "UpAction")]),
         ]),
     ]
     return {"name": "SecondBattleScene", "objects": objs}
