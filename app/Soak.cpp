@@ -354,9 +354,16 @@ int RunSoak(const eng::EngineOptions& options, uint64_t frames, uint64_t seed, l
             "[soak] resident memory: first half peak %ld KiB, second half peak %ld KiB, growth %ld KiB "
             "(bound %ld KiB)\n",
             first, second, second - first, maxGrowthKb);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer keeps freed memory in quarantine, so resident memory grows by design there.
+        const bool enforce = false;
+#else
+        const bool enforce = true;
+#endif
         if (second - first > maxGrowthKb) {
-            std::printf("[soak] FAIL: resident memory grew beyond the bound\n");
-            code = 1;
+            std::printf("[soak] %s: resident memory grew beyond the bound\n",
+                        enforce ? "FAIL" : "note (sanitizer build)");
+            if (enforce) code = 1;
         }
     }
     std::printf("[soak] %s after %llu gestures\n", code == 0 ? "passed" : "failed",
