@@ -78,14 +78,14 @@ std::optional<std::vector<ScenarioStep>> ParseScenario(const std::string& text, 
         step.line = lineNo;
         step.text = line;
         words >> step.verb;
-        const VerbSpec* spec = nullptr;
+        const VerbSpec* shape = nullptr;
         for (auto& v : kVerbs)
-            if (step.verb == v.verb) spec = &v;
-        if (!spec) {
+            if (step.verb == v.verb) shape = &v;
+        if (!shape) {
             error = "line " + std::to_string(lineNo) + ": unknown step \"" + step.verb + "\"";
             return std::nullopt;
         }
-        if (spec->maxArgs < 0) {
+        if (shape->maxArgs < 0) {
             std::string rest;
             std::getline(words, rest);
             size_t s = rest.find_first_not_of(" \t");
@@ -98,11 +98,11 @@ std::optional<std::vector<ScenarioStep>> ParseScenario(const std::string& text, 
             }
         }
         int n = static_cast<int>(step.args.size());
-        if (n < spec->minArgs || (spec->maxArgs >= 0 && n > spec->maxArgs)) {
+        if (n < shape->minArgs || (shape->maxArgs >= 0 && n > shape->maxArgs)) {
             error =
                 "line " + std::to_string(lineNo) + ": \"" + step.verb + "\" takes " +
-                std::to_string(spec->minArgs) +
-                (spec->maxArgs != spec->minArgs ? " to " + std::to_string(spec->maxArgs) : std::string()) +
+                std::to_string(shape->minArgs) +
+                (shape->maxArgs != shape->minArgs ? " to " + std::to_string(shape->maxArgs) : std::string()) +
                 " arguments";
             return std::nullopt;
         }
