@@ -463,7 +463,7 @@ def fourth_level():
         cargo_box("Box00", 26.5, 0),
         obj("LaunchPad", [lava0 - 1.3, 0.02, 0], [
             sprite("Levels/Platform_Move", 3, color=[1, 0.8, 0.6, 1]),
-            {"type": "BridgeBase", "Velocity": [24.0, 9.0]},
+            {"type": "BridgeBase", "Velocity": [60.0, 9.0]},
         ], [
             obj("Spring", [0, 1.0, 0], [box([0.5, 2.0], trigger=True), {
                 "type": "TriggerEvent", "EnterCallBack": [call("LaunchPad", "BridgeBase", "AddForce")]}],
