@@ -303,21 +303,24 @@ def third_level():
     """The snow field. A seesaw over a slime pit (6..18) rests with its left end on the road; past its pivot
     a trigger tips it to the right. A guard patrols the walkway over the road and stops whenever an ice cart
     (tagged "Enemy") rolls by. A floor button lowers the folding bridge over the second slime pit (31..38).
-    A ferry waits at the third pit (50..58) and starts back and forth once boarded. An ice arch holds a cliff
-    energy before the finish."""
+    A ferry waits at the third pit (50..62), too wide to jump, and starts back and forth once boarded. An ice
+    arch holds a cliff energy before the finish."""
     L = SNOW
     objs = cameras(L, 5.8)
     objs += backdrop(L, -38, 110, [(-22, 9, 1.1), (-5, 10, 0.9), (14, 8.8, 1.3), (33, 10.2, 1.0),
                                    (55, 9.2, 1.2), (78, 9.6, 1.0)])
     see0, see1 = 6.0, 18.0
     fold0, fold1 = 31.0, 38.0
-    ferry0, ferry1 = 50.0, 58.5
+    # The ferry pit is wider than a full-throttle jump from the ferry at rest: the ferry must carry the
+    # vehicle over. Everything past it is placed from its far bank.
+    ferry0, ferry1 = 50.0, 62.0
+    far = ferry1 + 2.5
     plank = 12.6  # seesaw plank length; at ±12° its ends meet the banks
     lift = (plank / 2) * math.sin(math.radians(12))
     objs += [
         decos(L, [("tree", -28, 0, 1.1), ("d0", -18, 0, 1.0), ("tree", -8.5, 0, 0.9), ("d1", 2.5, 0, 1.0),
-                  ("tree", 26, 0, 1.0), ("d0", 42, 0, 1.0), ("d1", 47, 0, 0.9), ("tree", 62, 0, 1.1),
-                  ("d0", 70, 0, 1.0), ("tree", 84, 0, 0.9)]),
+                  ("tree", 26, 0, 1.0), ("d0", 42, 0, 1.0), ("d1", 47, 0, 0.9), ("tree", far + 1, 0, 1.1),
+                  ("d0", far + 9, 0, 1.0), ("tree", far + 23, 0, 0.9)]),
         ground_chain("Ground", [(-32, 9), (-32, 0), (see0, 0), (see0, -4), (see1, -4), (see1, 0), (fold0, 0),
                                 (fold0, -4), (fold1, -4), (fold1, 0), (ferry0, 0), (ferry0, -3),
                                 (ferry1, -3), (ferry1, 0), (100, 0), (100, 12)]),
@@ -329,7 +332,7 @@ def third_level():
         ground_span(L, "Pit2", ferry0, ferry1, -3),
         ground_span(L, "Road3", ferry1, 100, 0),
         start_gate(-14.5, 0),
-        pickups("Pickup", [(-7, 1.0), (-5.5, 1.2), (22, 1.0), (23.5, 1.2), (43, 1.0), (61, 1.0)]),
+        pickups("Pickup", [(-7, 1.0), (-5.5, 1.2), (22, 1.0), (23.5, 1.2), (43, 1.0), (far, 1.0)]),
         floor_energy("FloorEnergy00", -1, 0),
         pool("SlimePool00", "Slime", (see0 + see1) / 2, -3.3, see1 - see0),
         obj("SeesawPivot", [(see0 + see1) / 2, lift - 0.2, 0], [sprite("Levels/Seesaw_Pivot", 3)], scale=1.0),
@@ -372,10 +375,10 @@ def third_level():
         cargo_box("Box00", 45, 0),
         pool("SlimePool02", "Slime", (ferry0 + ferry1) / 2, -2.3, ferry1 - ferry0),
         ferry("Ferry", ferry0, ferry1, 0, "BACK_FORTH", 1.6, [0.5, 3.0]),
-        arch(L, "IceArch", 66, 71.12, 0, 2.75),
-        cliff_energy("CliffEnergy00", 66.75, 3.5),
-        cargo_box("Box01", 74, 0),
-        finish(82, 0),
+        arch(L, "IceArch", far + 5, far + 10.12, 0, 2.75),
+        cliff_energy("CliffEnergy00", far + 5.75, 3.5),
+        cargo_box("Box01", far + 13, 0),
+        finish(far + 21, 0),
     ]
     return {"name": "ThirdBattleScene", "objects": objs}
 
