@@ -8,7 +8,6 @@
 #include <sstream>
 #include <thread>
 
-#include "support/TestHttpsServer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/WebClient.h"
 #include "engine/net/WebRequest.h"
+#include "support/TestHttpsServer.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
