@@ -14,30 +14,16 @@ tagged "Box", has a physics body and its hint "LightTip".
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_levels import obj, sprite  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Scenes", "TestDrive.json")
 
 GROUND_FROM, CLIFF_X, CLIFF_TOP, LEVEL_END = -32.0, 15.0, 5.12, 30.0
 TILE = 2.56
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    n = {"name": name}
-    if position is not None:
-        n["position"] = [round(v, 4) for v in position]
-    n.update(extra)
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def sprite(ref, order, **extra):
-    c = {"type": "SpriteRenderer", "sprite": ref, "sortingOrder": order}
-    c.update(extra)
-    return c
 
 
 def tiles(prefix, sprite_ref, xs, y, order, mirror=False):
