@@ -19,7 +19,7 @@ namespace {
 const char* kHelp = R"(Usage: digger-garage [options]
 
   --headless              no window, no sound device, virtual clock at 60 frames per second
-  --no-render             with --headless: skip drawing (fastest)
+  --no-render             with --headless: skip drawing (fastest; screenshots still draw)
   --script FILE           run an automation scenario, then exit (status 0 only if every step passed)
   --data-dir DIR          the persistent folder (default $XDG_DATA_HOME/digger-garage)
   --lang zh|en|NAME       device language (default: from the locale)

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/DrawPasses.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCopyCache.h"
@@ -263,15 +265,28 @@ bool Graphics::IsDrawing() {
     return RenderDevice::Renderer() != nullptr;
 }
 
+namespace {
+bool drawOnDemand = false;
+}
+
+void Graphics::SetDrawOnDemand(bool onDemand) {
+    drawOnDemand = onDemand;
+}
+
 bool Graphics::Screenshot(const std::string& pngPath) {
+    if (!RenderDevice::Renderer() && drawOnDemand) {
+        if (TTF_WasInit() == 0 && TTF_Init() != 0)
+            Log::Error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
+        RenderDevice::OpenOffscreen(Platform::ScreenWidth(), Platform::ScreenHeight());
+    }
     SDL_Renderer* r = RenderDevice::Renderer();
     if (!r) {
         Log::Warning("screenshot " + pngPath + ": nothing is drawn in this run");
         return false;
     }
     // A window's back buffer is undefined after presenting, so draw the frame again; the offscreen
-    // surface still holds the last frame.
-    if (!RenderDevice::Surface()) DrawPasses::RenderFrame(false);
+    // surface still holds the last frame, unless frames are only drawn for screenshots.
+    if (!RenderDevice::Surface() || drawOnDemand) DrawPasses::RenderFrame(false);
     const int w = RenderDevice::Width(), h = RenderDevice::Height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok =

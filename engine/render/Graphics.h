@@ -68,6 +68,9 @@ public:
 
     /// Saves the current frame as a PNG; false (logged) when drawing is off or the file cannot be written.
     static bool Screenshot(const std::string& pngPath);
+    /// Runs that skip drawing (headless --no-render) still take screenshots: the first one opens an
+    /// offscreen renderer, and each draws the current frame just for itself.
+    static void SetDrawOnDemand(bool onDemand);
     /// True when frames are really drawn (a renderer exists).
     static bool IsDrawing();
 };

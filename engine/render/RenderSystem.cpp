@@ -27,6 +27,7 @@ public:
             _passAdded = true;
         }
         WorldRenderer::InstallAutomationHooks();
+        Graphics::SetDrawOnDemand(options.headless && options.noRender);
         if (options.headless && options.noRender) return true;
         if (TTF_WasInit() == 0 && TTF_Init() != 0)
             Log::Error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());

@@ -69,7 +69,9 @@ TEST_F(FollowCameraTest, DampingClosesNinetyNinePercentOfAGapInItsTime) {
         Frames(c.frames - 1);
         EXPECT_NEAR(View().x, 9.9f, 0.02f) << c.damping.x;
         // The slower axis lags behind in proportion.
-        if (c.damping.y > c.damping.x) EXPECT_NEAR(View().y, 9.0f, 0.02f); // 90% at half its time
+        if (c.damping.y > c.damping.x) {
+            EXPECT_NEAR(View().y, 9.0f, 0.02f); // 90% at half its time
+        }
         Frames(600);
         EXPECT_NEAR(View().x, 10, 1e-3f);
         EXPECT_NEAR(View().y, 10, 1e-3f);
