@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <regex>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -32,23 +32,62 @@ bool EndsWith(const std::string& s, const char* end) {
     return true;
 }
 
+// The value of attribute `name` in an element's opening tag; empty when it has none.
+std::string Attribute(const std::string& tag, const std::string& name) {
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !space(tag[at - 1])) continue;
+        size_t i = at + name.size();
+        while (i < tag.size() && space(tag[i]))
+            ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && space(tag[i]))
+            ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string::npos) return {};
+        return tag.substr(i + 1, end - i - 1);
+    }
+    return {};
+}
+
+// Reads the numbers of `text` separated by spaces or commas, up to `count` of them; the count read.
+int Numbers(const std::string& text, double* out, int count) {
+    const char* p = text.c_str();
+    int n = 0;
+    while (n < count) {
+        while (*p == ',' || std::isspace(static_cast<unsigned char>(*p)))
+            ++p;
+        char* end = nullptr;
+        const double v = std::strtod(p, &end);
+        if (end == p) break;
+        out[n++] = v;
+        p = end;
+    }
+    // Anything after the numbers must be a pixel unit or nothing.
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    if (p[0] == 'p' && p[1] == 'x') p += 2;
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    return *p == '\0' ? n : -1;
+}
+
 // The size an SVG declares for itself: width/height in pixels, else the view box.
 bool SvgSize(const std::string& text, int& w, int& h) {
     size_t open = text.find("<svg");
     if (open == std::string::npos) return false;
     size_t close = text.find('>', open);
     std::string tag = text.substr(open, close == std::string::npos ? std::string::npos : close - open);
-    static const std::regex widthRe(R"(\swidth\s*=\s*["']\s*([0-9.]+)\s*(px)?\s*["'])");
-    static const std::regex heightRe(R"(\sheight\s*=\s*["']\s*([0-9.]+)\s*(px)?\s*["'])");
-    static const std::regex viewBoxRe(
-        R"(viewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
-    std::smatch mw, mh, mv;
-    if (std::regex_search(tag, mw, widthRe) && std::regex_search(tag, mh, heightRe)) {
-        w = static_cast<int>(std::lround(std::atof(mw[1].str().c_str())));
-        h = static_cast<int>(std::lround(std::atof(mh[1].str().c_str())));
-    } else if (std::regex_search(tag, mv, viewBoxRe)) {
-        w = static_cast<int>(std::lround(std::atof(mv[1].str().c_str())));
-        h = static_cast<int>(std::lround(std::atof(mv[2].str().c_str())));
+    double width = 0, height = 0, box[4] = {};
+    if (Numbers(Attribute(tag, "width"), &width, 1) == 1 &&
+        Numbers(Attribute(tag, "height"), &height, 1) == 1) {
+        w = static_cast<int>(std::lround(width));
+        h = static_cast<int>(std::lround(height));
+    } else if (Numbers(Attribute(tag, "viewBox"), box, 4) == 4) {
+        w = static_cast<int>(std::lround(box[2]));
+        h = static_cast<int>(std::lround(box[3]));
     } else {
         return false;
     }

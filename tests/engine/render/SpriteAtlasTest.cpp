@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "RenderTestSupport.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -87,4 +89,38 @@ TEST(SpriteAtlasArt, TheGamesAtlasesLoad) {
         for (const Sprite* s : atlas->GetSprites())
             EXPECT_GT(s->rect.width * s->rect.height, 0) << name << "/" << s->name;
     }
+}
+
+TEST_F(SpriteAtlasTest, SvgDeclaredSizesAreReadFromTheOpeningTag) {
+    struct Case {
+        const char* tag;
+        int width, height; // 0: no usable size
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)", 40, 20},
+        {R"(<svg width = '12.6px' height='7px' viewBox="0 0 1 1">)", 13, 7},
+        {R"(<svg viewBox="-5,-5 64.4 32">)", 64, 32},
+        {R"(<svg width="100%" height="100%" viewBox="0 0 30 10">)", 30, 10}, // relative: the view box
+        {R"(<svg stroke-width="3" viewBox="0 0 8 9">)", 8, 9},               // not "width"
+        {R"(<svg width="10">)", 0, 0},
+        {R"(<svg viewBox="0 0 0 10">)", 0, 0},
+        {R"(<svg width="10" height="oops">)", 0, 0},
+        {R"(<svg viewBox="0 0 4">)", 0, 0},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / "dg-svg-size-test";
+    std::filesystem::create_directories(dir);
+    int n = 0;
+    for (const Case& c : cases) {
+        const auto file = (dir / ("case" + std::to_string(n++) + ".svg")).string();
+        { std::ofstream(file) << c.tag << "<rect width=\"1\" height=\"1\"/></svg>"; }
+        const Texture* t = TextureLoader::Get(file);
+        if (c.width == 0) {
+            EXPECT_EQ(t, nullptr) << c.tag;
+            continue;
+        }
+        ASSERT_NE(t, nullptr) << c.tag;
+        EXPECT_EQ(t->width(), c.width) << c.tag;
+        EXPECT_EQ(t->height(), c.height) << c.tag;
+    }
+    std::filesystem::remove_all(dir);
 }
