@@ -14,6 +14,8 @@ struct AutomationHooks {
     std::function<bool(GameObject*, Vec2&)> screenPointOf;
     /// The first active UI image that receives pointer hits and shows the named sprite.
     std::function<GameObject*(const std::string&)> findImageShowingSprite;
+    /// Whether an active object is also shown: not faded out by a UI group above it.
+    std::function<bool(GameObject*)> isShown;
     /// Saves the current frame as PNG.
     std::function<bool(const std::string&)> screenshot;
 

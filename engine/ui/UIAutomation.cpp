@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 namespace eng {
@@ -36,6 +37,9 @@ void InstallUIAutomationHooks() {
             return c.x >= 0 && c.y >= 0 && c.x <= w && c.y <= h;
         }
         return previousPoint ? previousPoint(go, out) : false;
+    };
+    hooks.isShown = [](GameObject* go) {
+        return go && go->activeInHierarchy() && CanvasGroup::Resolve(go).alpha > 0;
     };
     hooks.findImageShowingSprite = [](const std::string& name) -> GameObject* {
         return World::Visit([&](GameObject* g) {
