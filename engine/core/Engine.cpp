@@ -54,6 +54,7 @@ bool Engine::Init(const EngineOptions& options) {
     ApplyLayerNames();
     Platform::Init(options);
     Time::Reset();
+    SceneManager::SetLoadsFinishAtOnce(options.headless);
     if (!e.initialised) {
         for (auto& factory : EngineSystemFactories())
             e.systems.push_back(factory());

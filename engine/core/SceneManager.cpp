@@ -55,6 +55,7 @@ std::vector<Request>& Pending() {
 }
 
 double g_lastBuild = 0;
+bool g_loadsFinishAtOnce = false;
 
 void Activate(const Parsed& parsed, const std::string& name, LoadSceneMode mode) {
     auto t0 = std::chrono::steady_clock::now();
@@ -84,6 +85,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         op->_progress = 0.9f;
         return p;
     }));
+    if (g_loadsFinishAtOnce) fut->wait();
     Pending().push_back({name, mode, op, fut});
     return op;
 }
@@ -134,6 +136,10 @@ void SceneManager::ProcessPending() {
 void SceneManager::WaitForWorkers() {
     for (auto& r : Pending())
         if (r.parsing && r.parsing->valid()) r.parsing->wait();
+}
+
+void SceneManager::SetLoadsFinishAtOnce(bool atOnce) {
+    g_loadsFinishAtOnce = atOnce;
 }
 
 double SceneManager::LastBuildSeconds() {

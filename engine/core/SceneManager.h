@@ -42,6 +42,10 @@ public:
     static void ProcessPending();
     /// Waits for background parsing to finish (shutdown, tests).
     static void WaitForWorkers();
+    /// On a virtual clock (headless runs) a background load must not take a number of frames that depends
+    /// on the machine: each one is then waited for when it is asked for (it still activates only when
+    /// allowed, at the end of a frame).
+    static void SetLoadsFinishAtOnce(bool atOnce);
     /// Seconds spent building the last scene (bench report).
     static double LastBuildSeconds();
 };
