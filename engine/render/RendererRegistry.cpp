@@ -1,7 +1,8 @@
 #include "engine/render/RendererRegistry.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/World.h"
 
@@ -13,7 +14,9 @@ struct RegistryState {
     std::vector<SpriteRenderer*> renderers;
     std::vector<SpriteMask*> masks;
     std::vector<ParticleSystem*> particles;
-    std::unordered_map<const GameObject*, uint32_t> treeIndex;
+    // (object, place in tree order), sorted by object: rebuilt in place when the hierarchy changes, so
+    // the rebuild allocates nothing once the vector has grown to the scene's size.
+    std::vector<std::pair<const GameObject*, uint32_t>> treeIndex;
     uint64_t treeVersion = 0;
 };
 
@@ -63,12 +66,14 @@ uint32_t RendererRegistry::TreeIndex(const GameObject* go) {
         s.treeIndex.clear();
         uint32_t next = 0;
         World::Visit([&](GameObject* o) {
-            s.treeIndex[o] = next++;
+            s.treeIndex.emplace_back(o, next++);
             return false;
         });
+        std::sort(s.treeIndex.begin(), s.treeIndex.end());
     }
-    auto it = s.treeIndex.find(go);
-    return it == s.treeIndex.end() ? UINT32_MAX : it->second;
+    auto it = std::lower_bound(s.treeIndex.begin(), s.treeIndex.end(), go,
+                               [](const auto& entry, const GameObject* key) { return entry.first < key; });
+    return it == s.treeIndex.end() || it->first != go ? UINT32_MAX : it->second;
 }
 
 } // namespace eng

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -138,6 +139,12 @@ void BreakParagraph(TTF_Font* font, const std::string& para, float wrap,
     out.push_back({line, Width(font, line)});
 }
 
+void AppendNumber(std::string& to, int n) {
+    char digits[16];
+    const int len = std::snprintf(digits, sizeof digits, "%d", n);
+    to.append(digits, static_cast<size_t>(len));
+}
+
 } // namespace
 
 int TextRenderer::PixelSize(float fontPx) {
@@ -168,7 +175,14 @@ TTF_Font* TextRenderer::Font(int px) {
 const TextRenderer::Layout& TextRenderer::LayoutText(const std::string& utf8, int px, float wrapWidth) {
     TextState& s = S();
     const int wrap = wrapWidth > 0 ? static_cast<int>(std::floor(wrapWidth)) : 0;
-    std::string key = std::to_string(px) + ':' + std::to_string(wrap) + ':' + utf8;
+    // One key buffer, reused: looking a text up every frame allocates nothing.
+    static std::string key;
+    key.clear();
+    AppendNumber(key, px);
+    key += ':';
+    AppendNumber(key, wrap);
+    key += ':';
+    key += utf8;
     if (auto it = s.layouts.find(key); it != s.layouts.end()) return it->second;
     if (s.layouts.size() > 4096) s.layouts.clear(); // texts that change every frame (counters) come and go
     Layout layout;
@@ -189,15 +203,20 @@ const TextRenderer::Layout& TextRenderer::LayoutText(const std::string& utf8, in
     for (auto& line : layout.lines)
         layout.width = std::max(layout.width, line.width);
     layout.height = utf8.empty() ? 0 : layout.lineHeight * static_cast<float>(layout.lines.size());
-    return s.layouts.emplace(std::move(key), std::move(layout)).first->second;
+    return s.layouts.emplace(key, std::move(layout)).first->second;
 }
 
 const Texture* TextRenderer::LineTexture(const std::string& line, int px) {
     SDL_Renderer* r = RenderDevice::Renderer();
     if (!r || line.empty()) return nullptr;
     TextState& s = S();
-    std::string key = std::to_string(px) + ':' + line;
-    CachedLine& cached = s.lines[key];
+    static std::string key;
+    key.clear();
+    AppendNumber(key, px);
+    key += ':';
+    key += line;
+    auto found = s.lines.find(key);
+    CachedLine& cached = found != s.lines.end() ? found->second : s.lines[key];
     cached.lastUsed = s.frame;
     if (cached.texture && cached.generation == RenderDevice::Generation()) return cached.texture.get();
     TTF_Font* font = Font(px);

@@ -62,8 +62,14 @@ const std::vector<Canvas*>& Canvas::RootCanvases() {
     l.roots.clear();
     for (Canvas* c : l.enabled)
         if (!c->Destroyed() && c->isRootCanvas()) l.roots.push_back(c);
-    std::stable_sort(l.roots.begin(), l.roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
+    // A stable insertion sort: a handful of canvases, and no temporary buffer every frame.
+    for (size_t i = 1; i < l.roots.size(); ++i) {
+        Canvas* c = l.roots[i];
+        size_t j = i;
+        for (; j > 0 && c->_sortingOrder < l.roots[j - 1]->_sortingOrder; --j)
+            l.roots[j] = l.roots[j - 1];
+        l.roots[j] = c;
+    }
     return l.roots;
 }
 

@@ -31,10 +31,10 @@ std::shared_ptr<const eng::AudioClip> ResourceManager::LoadAudioAsset(const std:
 }
 
 std::shared_ptr<const eng::AudioClip> ResourceManager::LoadAudioAsset(const std::string& objName) {
-    // Only existing files are loaded, so that a clip kept in the shared folder logs nothing on the way.
-    return LoadWithFallback("Audio", objName, [](const std::string& path) {
-        return eng::Resources::FindFile(path, kAudioEndings) ? eng::AudioClip::Load(path) : nullptr;
-    });
+    // A clip missing from the scene's folder logs nothing (the shared folder is tried next), and a clip
+    // loaded once comes from the clip cache without touching the disk.
+    return LoadWithFallback("Audio", objName,
+                            [](const std::string& path) { return eng::AudioClip::Load(path); });
 }
 
 std::shared_ptr<eng::SpriteAtlas> ResourceManager::LoadSpriteAtlas(const std::string& objName) {
