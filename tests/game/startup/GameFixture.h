@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebClient.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/MsgCenter.h"
 
@@ -71,6 +72,9 @@ protected:
         eng::Input::Reset();
         MsgCenter::ClearALLMsgListener();
         eng::Time::SetTimeScale(1);
+        // Requests of an earlier boot still on their way would log their end into this one.
+        eng::WebClient::Instance().Shutdown();
+        eng::WebClient::Instance().DeliverFinished();
         eng::Log::ClearCaptured();
     }
 
