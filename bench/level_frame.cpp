@@ -3,38 +3,16 @@
 // drawing and with drawing into a 1920x1080 software surface.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "AllocationCount.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting replacements pair operator new with malloc and operator delete with free, which GCC
-// cannot see across the replaced functions.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -80,13 +58,13 @@ void LevelFrame(benchmark::State& state, bool draw) {
         eng::Input::FeedPointer(0, x, y, true);
         eng::Engine::Frame();
     }
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         eng::Input::FeedPointer(0, x, y, true);
         eng::Engine::Frame();
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     eng::Input::FeedPointer(0, x, y, false);
     eng::Engine::Frame();
     eng::Engine::Shutdown();

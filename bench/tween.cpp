@@ -2,11 +2,9 @@
 // every allocation made while the timed frames run is counted and reported per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -14,26 +12,6 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting replacements pair operator new with malloc and operator delete with free, which GCC
-// cannot see across the replaced functions.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -44,11 +22,11 @@ void RunFrames(benchmark::State& state) {
     // Warm up: every tween has started and read its start value.
     for (int i = 0; i < 3; ++i)
         eng::TweenManager::Instance().Update(kFrame, kFrame);
-    long before = g_allocations.load();
+    long before = bench::AllocationCount();
     for (auto _ : state)
         eng::TweenManager::Instance().Update(kFrame, kFrame);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["tweens"] = static_cast<double>(eng::Tweens::Count());
     state.SetItemsProcessed(state.iterations() * kTweens);
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -45,25 +44,6 @@ const VerbSpec kVerbs[] = {
     {"expect-hidden", 1, 1},
     {"quit", 0, 0},
 };
-
-// Whether any active object named `path` ("Name" or "Parent/Name") is shown.
-bool ShownMatch(const std::string& path) {
-    std::string parentName, name = path;
-    if (auto slash = path.rfind('/'); slash != std::string::npos) {
-        parentName = path.substr(0, slash);
-        name = path.substr(slash + 1);
-        if (auto p = parentName.rfind('/'); p != std::string::npos) parentName = parentName.substr(p + 1);
-    }
-    const auto& isShown = AutomationHooks::Get().isShown;
-    return World::Visit([&](GameObject* go) {
-               if (go->Destroyed() || go->name() != name || !go->activeInHierarchy()) return false;
-               if (!parentName.empty()) {
-                   Transform* p = go->transform()->parent();
-                   if (!p || p->gameObject()->name() != parentName) return false;
-               }
-               return !isShown || isShown(go);
-           }) != nullptr;
-}
 
 bool IsNumber(const std::string& s) {
     if (s.empty()) return false;
@@ -326,7 +306,7 @@ bool ScenarioRunner::StartStep(const ScenarioStep& s) {
         }
     } else if (v == "expect-shown" || v == "expect-hidden") {
         // Active, and not faded out: a closed panel stays active with its group's alpha at 0.
-        const bool shown = ShownMatch(s.args[0]);
+        const bool shown = World::Find(s.args[0], true, AutomationHooks::Get().isShown) != nullptr;
         if (shown != (v == "expect-shown")) {
             Fail(s, "object \"" + s.args[0] + (shown ? "\" is shown" : "\" is not shown"));
             return false;

@@ -98,6 +98,11 @@ void World::UnloadScene(Scene* scene) {
 }
 
 GameObject* World::Find(const std::string& nameOrPath, bool activeOnly) {
+    return Find(nameOrPath, activeOnly, nullptr);
+}
+
+GameObject* World::Find(const std::string& nameOrPath, bool activeOnly,
+                        const std::function<bool(GameObject*)>& accept) {
     std::string parentName, name = nameOrPath;
     if (auto slash = nameOrPath.rfind('/'); slash != std::string::npos) {
         parentName = nameOrPath.substr(0, slash);
@@ -109,9 +114,9 @@ GameObject* World::Find(const std::string& nameOrPath, bool activeOnly) {
         if (activeOnly && !go->activeInHierarchy()) return false;
         if (!parentName.empty()) {
             Transform* p = go->transform()->parent();
-            return p && p->gameObject()->name() == parentName;
+            if (!p || p->gameObject()->name() != parentName) return false;
         }
-        return true;
+        return !accept || accept(go);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     /// Depth-first search over the persistent objects, then the loaded scenes in order. A name of the
     /// form "Parent/Child" matches an object named Child whose parent is named Parent.
     static GameObject* Find(const std::string& nameOrPath, bool activeOnly = true);
+    /// The same search, keeping only matches that `accept` takes (an empty function takes every one).
+    static GameObject* Find(const std::string& nameOrPath, bool activeOnly,
+                            const std::function<bool(GameObject*)>& accept);
     /// Calls fn for each object depth-first (persistent first); stops when fn returns true.
     template <class Fn> static GameObject* Visit(Fn&& fn);
 
