@@ -13,6 +13,10 @@ panel starts hidden (its canvas group at 0); the panel stack shows it.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_assemble_panel import node, rect, stretch  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Resources", "ShareScene", "UIPrefab")
@@ -23,27 +27,6 @@ CLEAR = [1, 1, 1, 0]
 
 # The strip's local x for each instruction page; the panel slides "Content" to minus these.
 PAGE_X = [0, 1015, 2030, 3052, 4073, 5088]
-
-
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def stretch():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "anchoredPosition": [0, 0],
-            "sizeDelta": [0, 0]}
-
-
-def node(name, rect_, components=(), children=(), active=True):
-    n = {"name": name, "layer": "UI", "rect": rect_}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = list(components)
-    if children:
-        n["children"] = list(children)
-    return n
 
 
 def image(sprite=None, color=None, raycast=False, preserve=False):

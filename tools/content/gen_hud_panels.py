@@ -19,6 +19,10 @@ only its own parts, so the victory player and the defeat player can share the fi
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_assemble_panel import rect, stretch  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 UIPREFAB = os.path.join(ROOT, "assets", "Resources", "ShareScene", "UIPrefab")
@@ -38,16 +42,6 @@ TITLES = {
 
 
 # --- node helpers ----------------------------------------------------------------------------------------
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def stretch():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "anchoredPosition": [0, 0],
-            "sizeDelta": [0, 0]}
-
-
 def node(name, rect_, components=(), children=(), active=True, **extra):
     n = {"name": name, "layer": "UI", "rect": rect_}
     if not active:

@@ -12,19 +12,14 @@ layers and operations used here are described in game/level/MECHANISMS.md.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_levels import obj  # noqa: E402
+from gen_levels_more import body, call  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Scenes", "TestMechanisms.json")
-
-
-def obj(name, position, components=None, children=None, **extra):
-    n = {"name": name, "position": [round(v, 4) for v in position]}
-    n.update(extra)
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def sprite(ref, order=5, **extra):
@@ -40,19 +35,6 @@ def box(size, trigger=False, offset=None):
     if offset:
         c["offset"] = offset
     return c
-
-
-def body(kind="Kinematic", **extra):
-    c = {"type": "Rigidbody2D", "bodyType": kind}
-    c.update(extra)
-    return c
-
-
-def call(target, component, method, arg=None):
-    b = {"target": target, "component": component, "method": method}
-    if arg is not None:
-        b["arg"] = arg
-    return b
 
 
 def show(target):
