@@ -30,6 +30,22 @@ void Canvas::SetReferenceResolution(Vec2 r) {
     _appliedWidth = -1;
 }
 
+void Canvas::SetAspectRange(float minAspect, float maxAspect) {
+    _minAspect = minAspect;
+    _maxAspect = maxAspect;
+    _appliedWidth = -1;
+}
+
+Rect Canvas::RegionFor(int w, int h, float minAspect, float maxAspect) {
+    float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    if (w <= 0 || h <= 0) return {0, 0, std::max(fw, 0.0f), std::max(fh, 0.0f)};
+    const float aspect = fw / fh;
+    float rw = fw, rh = fh;
+    if (maxAspect > 0 && aspect > maxAspect) rw = std::round(fh * maxAspect); // pillar-box
+    if (minAspect > 0 && aspect < minAspect) rh = std::round(fw / minAspect); // letter-box
+    return {std::floor((fw - rw) * 0.5f), std::floor((fh - rh) * 0.5f), rw, rh};
+}
+
 void Canvas::SetMatchWidthOrHeight(float m) {
     _matchWidthOrHeight = mathf::Clamp01(m);
     _appliedWidth = -1;
@@ -84,16 +100,21 @@ void Canvas::ApplyScaler() {
     if (sizeChanged) {
         _appliedWidth = w;
         _appliedHeight = h;
+        const float reference = _referenceResolution.x / _referenceResolution.y;
+        auto limit = [reference](float a) { return a == 0 ? reference : a; };
+        _region = RegionFor(w, h, limit(_minAspect), limit(_maxAspect));
+        _boxed = _region.width < static_cast<float>(w) || _region.height < static_cast<float>(h);
         // Blend the width and height ratios in log space, so that halfway between is a geometric mean.
-        float lw = std::log2(static_cast<float>(w) / _referenceResolution.x);
-        float lh = std::log2(static_cast<float>(h) / _referenceResolution.y);
+        float lw = std::log2(_region.width / _referenceResolution.x);
+        float lh = std::log2(_region.height / _referenceResolution.y);
         _scale = std::exp2(lw + (lh - lw) * _matchWidthOrHeight);
         Vec3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vec3::One();
         auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-6f ? a / b : a; };
         rt->SetLocalScale({safeDiv(_scale, parentScale.x), safeDiv(_scale, parentScale.y), 1});
         if (!(rt->pivot() == Vec2{0.5f, 0.5f})) rt->SetPivot({0.5f, 0.5f});
-        rt->SetSizeDelta({static_cast<float>(w) / _scale, static_cast<float>(h) / _scale});
-        rt->SetPosition({static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, 0});
+        rt->SetSizeDelta({_region.width / _scale, _region.height / _scale});
+        const Vec2 centre = _region.center();
+        rt->SetPosition({centre.x, centre.y, 0});
     }
     // A camera added later is set up too (the hierarchy changed).
     for (Transform* child : rt->children()) {
@@ -111,6 +132,8 @@ void Canvas::Reflect(Fields& f) {
     f.Field("referenceResolution", _referenceResolution);
     f.Field("matchWidthOrHeight", _matchWidthOrHeight);
     f.Field("sortingOrder", _sortingOrder);
+    f.Field("minAspect", _minAspect);
+    f.Field("maxAspect", _maxAspect);
 }
 
 } // namespace eng

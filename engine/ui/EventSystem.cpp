@@ -56,16 +56,17 @@ EventState& S() {
     return s;
 }
 
-void Collect(GameObject* go, CanvasGroup::State state, std::vector<EventSystem::Element>& out) {
+void Collect(GameObject* go, CanvasGroup::State state, const Canvas* canvas,
+             std::vector<EventSystem::Element>& out) {
     if (go->Destroyed() || !go->activeInHierarchy()) return;
     const auto& comps = go->components();
     for (auto& c : comps)
         if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) g->Apply(state);
     for (auto& c : comps)
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->Destroyed())
-            out.push_back({g, state});
+            out.push_back({g, state, canvas});
     for (Transform* child : go->transform()->children())
-        Collect(child->gameObject(), state, out);
+        Collect(child->gameObject(), state, canvas, out);
 }
 
 bool PassesFilters(GameObject* go, Vec2 p) {
@@ -216,7 +217,7 @@ const std::vector<EventSystem::Element>& EventSystem::CollectElements() {
     out.clear();
     for (Canvas* c : Canvas::RootCanvases()) {
         c->ApplyScaler();
-        Collect(c->gameObject(), CanvasGroup::State{}, out);
+        Collect(c->gameObject(), CanvasGroup::State{}, c, out);
     }
     return out;
 }
@@ -248,6 +249,10 @@ void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& out) 
             if (h.depth < 48) h.path[h.depth++] = a->transform()->GetSiblingIndex();
         }
         if (canvas < 0) continue; // not on a canvas
+        // Outside its canvas's region nothing is drawn, so nothing there takes a hit either.
+        if (canvases[static_cast<size_t>(canvas)]->isBoxed() &&
+            !canvases[static_cast<size_t>(canvas)]->screenRegion().Contains(screenPoint))
+            continue;
         h.canvas = canvas;
         std::reverse(h.path, h.path + h.depth);
         const auto& comps = go->components();

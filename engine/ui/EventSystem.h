@@ -7,6 +7,7 @@
 
 namespace eng {
 
+class Canvas;
 class Graphic;
 class GameObject;
 
@@ -27,6 +28,7 @@ public:
     struct Element {
         Graphic* graphic = nullptr;
         CanvasGroup::State group;
+        const Canvas* canvas = nullptr; // the root canvas it is drawn on
     };
     /// The drawn UI elements of every root canvas, bottom first (canvas scalers are applied first). The
     /// list is reused: valid until the next call.

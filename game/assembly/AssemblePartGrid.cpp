@@ -19,6 +19,7 @@ void AssemblePartGrid::OnDrop(eng::PointerEventData& /*data*/) {
     const auto* part = dynamic_cast<const AssemblePartItem*>(knapsack.PickedItem);
     if (!part || part->AssembleType != Type) return; // goes back to its source when the drag ends
     knapsack.SwapItem(GridId);
+    FitAspect(); // the picture keeps the part's shape, not the slot's first square
 
     // A filled vehicle slot takes no further drops and never starts a drag.
     if (GridImage) GridImage->SetRaycastTarget(false);

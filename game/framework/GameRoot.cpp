@@ -16,6 +16,7 @@
 #include "game/framework/SysConst.h"
 #include "game/framework/TaskManager.h"
 #include "game/framework/TimeManager.h"
+#include "game/ui/TurnDevicePicture.h"
 #include "game/ui/UIManger.h"
 
 DG_REGISTER_COMPONENT(GameRoot);
@@ -51,6 +52,7 @@ void GameRoot::Awake() {
     root->AddComponent<SceneLoadManager>();
     root->AddComponent<TaskManager>();
     root->AddComponent<LanguageManager>();
+    root->AddComponent<TurnDevicePicture>();
     InitGameConfig();
 }
 

@@ -314,6 +314,33 @@ def level_thumb(theme):
     return s
 
 
+def turn_device():
+    """Shown on a phone held upright: the phone turning to lie on its side, with the digger on its screen."""
+    s = Svg(480, 400)
+
+    def phone(w, h, screen, alpha=None):
+        it = [rect(-w / 2, -h / 2, w, h, 26, **ol("#3a4256", 7)),
+              rect(-w / 2 + 14, -h / 2 + 14, w - 28, h - 28, 12, fill=screen)]
+        return it if alpha is None else [g(it, opacity=alpha)]
+
+    # the upright phone, faded, about to turn
+    s.add(g(phone(130, 220, "#cfe9ff", 0.45), transform="translate(120,170) rotate(-12)"))
+    # the turning arrow
+    s.add(path("M150,48 C250,10 360,50 392,140", fill="none", stroke=OUTLINE, stroke_width=26,
+               stroke_linecap="round"))
+    s.add(path("M150,48 C250,10 360,50 392,140", fill="none", stroke=YELLOW, stroke_width=14,
+               stroke_linecap="round"))
+    s.add(poly([(360, 132), (420, 124), (398, 184)], **ol(YELLOW, 6)))
+    # the phone on its side, with a little digger on a sunny screen
+    scr = s.lin([(0, "#7fd0ff"), (1, "#c8f0ff")])
+    s.add(g(phone(250, 150, scr) + [
+        rect(-111, 22, 222, 39, 8, fill="#6cc94f"),
+        g(P.body_items(s, 0), transform="translate(-70,-40) scale(0.3)"),
+    ] + [g(P.wheel_items(s, 0, 0, 42, P.WHEEL_STYLES[0]), transform=f"translate({-70 + x * 0.3},{-40 + y * 0.3}) scale(0.3)")
+         for (x, y) in (P.WHEEL_REAR, P.WHEEL_FRONT)], transform="translate(300,280)"))
+    return s
+
+
 def ui_common():
     a = Atlas("UICommon")
     a.put("Btn_Start", start_btn())
@@ -360,6 +387,7 @@ def ui_common():
     a.put("Slot_FrameActive", slot_frame(True))
     a.put("Slot_Ghost", slot_ghost())
     a.put("PartList_Bg", part_list_bg())
+    a.put("TurnDevice", turn_device())
     a.put("BlackView", solid("#000000"))
     a.put("Mask", solid("#000000", 0.6))
     a.put("WhiteSquare", solid("#ffffff"))

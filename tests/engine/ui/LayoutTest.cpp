@@ -24,11 +24,50 @@ TEST_F(UITest, CanvasScalesTheReferenceLayoutByScreenHeight) {
     ExpectNear(Corner(canvasObject, 0), {0, 0});
     ExpectNear(Corner(canvasObject, 2), {1280, 720});
 
-    // A phone wider than 16:9 keeps the height and gets a wider canvas.
+    // With no limit on its shape, a phone wider than 16:9 keeps the height and gets a wider canvas.
+    canvas->SetAspectRange(-1, -1);
     Platform::SetScreenSize(2340, 1080);
     canvas->ApplyScaler();
     ExpectNear(root->size(), {2340, 1080});
     ExpectNear(Corner(canvasObject, 2), {2340, 1080});
+    EXPECT_FALSE(canvas->isBoxed());
+}
+
+// By default a canvas keeps its layout's shape: wider screens get bars at the sides, narrower ones at the
+// top and bottom, and a range lets the layout take screens between two shapes.
+TEST_F(UITest, CanvasKeepsItsShapeInsideBarsOnOtherScreens) {
+    RectTransform* root = canvasObject->rectTransform();
+    struct Case {
+        int w, h;
+        float minAspect, maxAspect;
+        Rect region;
+    } cases[] = {
+        {1280, 720, 0, 0, {0, 0, 1280, 720}},        // the reference shape: no bars
+        {2520, 1080, 0, 0, {300, 0, 1920, 1080}},    // 21:9: pillar-boxed
+        {1024, 768, 0, 0, {0, 96, 1024, 576}},       // 4:3: letter-boxed
+        {720, 1280, 0, 0, {0, 437, 720, 405}},       // upright: a band across the middle
+        {1024, 768, 4.0f / 3, 0, {0, 0, 1024, 768}}, // a layout made for 4:3 up to 16:9
+        {2520, 1080, 4.0f / 3, 0, {300, 0, 1920, 1080}},
+        {2520, 1080, 0, 21.0f / 9, {0, 0, 2520, 1080}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        canvas->SetAspectRange(c.minAspect, c.maxAspect);
+        Platform::SetScreenSize(c.w, c.h);
+        canvas->ApplyScaler();
+        const Rect r = canvas->screenRegion();
+        EXPECT_NEAR(r.x, c.region.x, 0.5f);
+        EXPECT_NEAR(r.y, c.region.y, 0.5f);
+        EXPECT_NEAR(r.width, c.region.width, 0.5f);
+        EXPECT_NEAR(r.height, c.region.height, 0.5f);
+        EXPECT_EQ(canvas->isBoxed(), r.width < c.w || r.height < c.h);
+        // The layout fills the region, scaled evenly (nothing is stretched).
+        ExpectNear(Corner(canvasObject, 0), r.min());
+        ExpectNear(Corner(canvasObject, 2), r.max());
+        const Vec2 size = root->size();
+        EXPECT_NEAR(size.x * canvas->scaleFactor(), r.width, 0.5f);
+        EXPECT_NEAR(size.y * canvas->scaleFactor(), r.height, 0.5f);
+    }
 }
 
 TEST_F(UITest, AnchorsPivotsAndStretchMapOntoScreenPixels) {
@@ -60,6 +99,7 @@ TEST_F(UITest, AnchorsPivotsAndStretchMapOntoScreenPixels) {
     ExpectNear(Corner(half, 2), Screen({910, 490}));
 
     // The screen changes: stretched children follow the wider canvas.
+    canvas->SetAspectRange(-1, -1);
     Platform::SetScreenSize(1920, 720);
     canvas->ApplyScaler();
     ExpectNear(canvasObject->rectTransform()->size(), {2880, 1080});

@@ -97,3 +97,15 @@ TEST_F(UITest, CanvasGroupsCombineDownTheTree) {
             EXPECT_FALSE(e.group.interactable);
         }
 }
+
+TEST_F(UITest, NothingOutsideABoxedCanvasTakesHits) {
+    // On a 21:9 screen the 16:9 layout sits between bars 300 px wide; art reaching past its edge is cut
+    // there, and so are its hits.
+    Platform::SetScreenSize(2520, 1080);
+    canvas->ApplyScaler();
+    Box("Wide", {0, 0}, {2520, 200});
+    EXPECT_EQ(Names({1260, 540}), (V{"Wide"}));
+    EXPECT_EQ(Names({301, 540}), (V{"Wide"}));
+    EXPECT_EQ(Names({150, 540}), V{});
+    EXPECT_EQ(Names({2400, 540}), V{});
+}

@@ -174,6 +174,24 @@ TEST_F(AssemblePanelTest, AnUnlistedBodyHidesTheSampleAndAnUnlistedSlotKeepsTheM
     EXPECT_NEAR(ListX(), -57, 0.5f) << "nothing slides";
 }
 
+// A placed part shows in its slot in its own shape, exactly under the mounted display template: a
+// squeezed copy (the slot's picture left at its first, square shape) used to poke out under the arm.
+TEST_F(AssemblePanelTest, PlacedPartsFillTheirSlotsInTheirOwnShape) {
+    Place("Body00", "BadyGrid");
+    Place("Wheel00", "LeftWhellGrid", 0.3);
+    Place("Wheel00", "RightWhellGrid");
+    Place("Arm00", "ArmGrid");
+    Place("SArm00", "SArmGrid");
+    for (const char* slot : {"BadyGrid", "LeftWhellGrid", "ArmGrid", "SArmGrid"}) {
+        SCOPED_TRACE(slot);
+        eng::GameObject* grid = CarSlot(slot);
+        const eng::Vec2 slotSize = grid->rectTransform()->size();
+        const eng::Vec2 shown = grid->transform()->Find("Item")->gameObject()->rectTransform()->size();
+        EXPECT_NEAR(shown.x, slotSize.x, 0.5f);
+        EXPECT_NEAR(shown.y, slotSize.y, 0.5f);
+    }
+}
+
 TEST_F(AssemblePanelTest, PagesFollowThePlacementsInEitherWheelOrder) {
     Place("Body05", "BadyGrid");
     ExpectPage(-4150, -6150, -4150);
