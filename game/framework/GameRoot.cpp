@@ -52,8 +52,8 @@ void GameRoot::Awake() {
     root->AddComponent<SceneLoadManager>();
     root->AddComponent<TaskManager>();
     root->AddComponent<LanguageManager>();
-    root->AddComponent<TurnDevicePicture>();
     InitGameConfig();
+    TurnDevicePicture::Attach();
 }
 
 void GameRoot::DropDuplicates() {

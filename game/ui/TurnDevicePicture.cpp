@@ -28,6 +28,12 @@ bool TurnDevicePicture::Needed() {
     return eng::Platform::IsMobile() && eng::Platform::ScreenHeight() > eng::Platform::ScreenWidth();
 }
 
+TurnDevicePicture* TurnDevicePicture::Attach() {
+    eng::GameObject* go = eng::GameObject::Create("TurnDeviceRoot");
+    eng::GameObject::DontDestroyOnLoad(go);
+    return go->AddComponent<TurnDevicePicture>();
+}
+
 void TurnDevicePicture::Awake() {
     _canvas = eng::GameObject::Create("TurnDeviceCanvas", transform(), true);
     auto* canvas = _canvas->AddComponent<eng::Canvas>();
