@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/assembly/AssembleData.h"
+#include "game/assembly/NearbyDrop.h"
 #include "game/data/AssemblePartItem.h"
 #include "game/data/KnapsackManager.h"
 #include "game/framework/AudioManager.h"
@@ -29,6 +30,10 @@ void AssemblePartGrid::OnDrop(eng::PointerEventData& /*data*/) {
     }
     if (auto* own = GetComponent<eng::Image>()) {
         own->SetRaycastTarget(false);
+        // The slot's own picture is the outline of the part to drop; it hides under the part and comes
+        // back when the slot is opened again.
+        if (!_outlineHidden) _outlineColor = own->color();
+        _outlineHidden = true;
         own->SetColor({0, 0, 0, 0});
     }
 
@@ -42,11 +47,27 @@ void AssemblePartGrid::OnDrop(eng::PointerEventData& /*data*/) {
 
 void AssemblePartGrid::InitState() {
     if (GridImage) GridImage->SetRaycastTarget(true);
-    if (auto* own = GetComponent<eng::Image>()) own->SetRaycastTarget(true);
+    if (auto* own = GetComponent<eng::Image>()) {
+        own->SetRaycastTarget(true);
+        if (_outlineHidden) own->SetColor(_outlineColor);
+    }
+    _outlineHidden = false;
     if (GridCanvasGroup) {
         GridCanvasGroup->SetBlocksRaycasts(true);
         GridCanvasGroup->SetInteractable(true);
     }
+}
+
+void AssemblePartGrid::OnEnable() {
+    NearbyDrop::Add(this);
+}
+
+void AssemblePartGrid::OnDisable() {
+    NearbyDrop::Remove(this);
+}
+
+void AssemblePartGrid::OnDestroy() {
+    NearbyDrop::Remove(this);
 }
 
 void AssemblePartGrid::Reflect(eng::Fields& f) {

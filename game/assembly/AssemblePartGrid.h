@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 #include "game/assembly/BaseGrid.h"
 #include "game/data/AssemblePartType.h"
 #include "game/framework/MessageData.h"
@@ -13,11 +14,20 @@ public:
     /// Takes a part of the slot's kind from the hand (anything else is left to go back to its source),
     /// shuts the slot, sends "MVC_AssetmblePanel_UpdateAssembleState" and plays "Battle_DragEnd".
     void OnDrop(eng::PointerEventData& data) override;
-    /// Makes the slot react to the pointer again (its own picture keeps its colour).
+    /// Makes the slot react to the pointer again and shows its outline (its own picture) as authored.
     void InitState();
 
     void Reflect(eng::Fields& f);
 
+protected:
+    /// A shown slot can catch parts let go near it (NearbyDrop).
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
     MessageData _messageData;
+    /// The outline's authored colour, kept while a placed part hides it.
+    eng::Color _outlineColor;
+    bool _outlineHidden = false;
 };

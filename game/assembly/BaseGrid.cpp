@@ -8,6 +8,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/assembly/NearbyDrop.h"
 #include "game/data/Item.h"
 #include "game/data/KnapsackManager.h"
 
@@ -74,8 +75,11 @@ void BaseGrid::OnDrop(eng::PointerEventData& /*data*/) {
     DropEventCallBack(GridItem);
 }
 
-void BaseGrid::OnEndDrag(eng::PointerEventData& /*data*/) {
-    KnapsackManager::Instance().SwapItem(GridId);
+void BaseGrid::OnEndDrag(eng::PointerEventData& data) {
+    KnapsackManager& knapsack = KnapsackManager::Instance();
+    // Still holding what this slot lifted (no slot took it): a vehicle slot close by may catch it.
+    if (knapsack.LastID == GridId && knapsack.PickedItem) NearbyDrop::Place(data);
+    knapsack.SwapItem(GridId);
     FitAspect();
     DragEndEventCallBack(GridItem);
 }

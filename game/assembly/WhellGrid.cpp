@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RegisterComponent.h"
 #include "engine/ui/Image.h"
+#include "game/assembly/NearbyDrop.h"
 #include "game/data/Item.h"
 #include "game/data/KnapsackManager.h"
 #include "game/util/TransformExtension.h"
@@ -34,7 +35,9 @@ void WhellGrid::OnDrop(eng::PointerEventData& /*data*/) {
     DropEventCallBack(GridItem);
 }
 
-void WhellGrid::OnEndDrag(eng::PointerEventData& /*data*/) {
-    KnapsackManager::Instance().PickedItem = nullptr;
+void WhellGrid::OnEndDrag(eng::PointerEventData& data) {
+    KnapsackManager& knapsack = KnapsackManager::Instance();
+    if (knapsack.LastID == GridId && knapsack.PickedItem) NearbyDrop::Place(data);
+    knapsack.PickedItem = nullptr;
     DragEndEventCallBack(GridItem);
 }

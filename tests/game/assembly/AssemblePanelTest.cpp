@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/assembly/AssembleAnalytics.h"
 #include "game/assembly/AssembleBodyTable.h"
@@ -304,6 +305,80 @@ TEST_F(AssemblePanelTest, CompletionSettlesDrivesTheHopperAndStoresTheVehicle) {
     Send(SysConst::MVC_AssemblePanel_UpdateCarSample, std::string("Body02"));
     Frames(1);
     EXPECT_FALSE(ActiveIn(car, "Arm00")) << "the arm of the last assembly is gone";
+}
+
+TEST_F(AssemblePanelTest, TheSampleShowsItsOutlinesOnEveryVisit) {
+    // The first body is the sample the screen opens with: built on it, its outlines must come back.
+    const std::vector<std::string> slots = {"BadyGrid", "LeftWhellGrid", "RightWhellGrid",
+                                            "ArmGrid",  "SArmGrid",      "BucketGrid"};
+    auto outline = [&](const std::string& slot) {
+        return CarSlot(slot)->GetComponent<eng::Image>()->color();
+    };
+    std::vector<eng::Color> authored;
+    for (const std::string& slot : slots) {
+        authored.push_back(outline(slot));
+        ASSERT_GT(authored.back().a, 0) << slot;
+    }
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Place("Body00", "BadyGrid");
+        Place("Wheel02", "LeftWhellGrid", 0.2);
+        Place("Wheel02", "RightWhellGrid");
+        Place("Arm01", "ArmGrid");
+        Place("SArm02", "SArmGrid");
+        Place("Bucket01", "BucketGrid", 9.5 + 6); // handed over, and the level selection has opened
+        ASSERT_TRUE(Model_CarDataProxy::Instance().CurrentCarDataModel.has_value());
+        UIManger::Instance()->Push(SysConst::ASSET_UI_ASSEMBLEPANEL);
+        Frames(1);
+        ASSERT_EQ(_panel->CurrentCar()->gameObject()->name(), "Car00");
+        for (size_t i = 0; i < slots.size(); ++i)
+            EXPECT_EQ(outline(slots[i]), authored[i]) << slots[i];
+        Model_CarDataProxy::Instance().CurrentCarDataModel.reset();
+    }
+}
+
+TEST_F(AssemblePanelTest, APartLetGoUnderTheHintHandsPalmLands) {
+    // The palm: halfway from the hand's centre to its wrist, the end away from the pointing finger.
+    auto palm = [](eng::GameObject* hand) {
+        eng::Vec3 c[4];
+        hand->rectTransform()->GetWorldCorners(c);
+        const eng::Vec2 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        const eng::Vec2 wrist{(c[0].x + c[3].x) / 2, (c[0].y + c[3].y) / 2};
+        return centre + (wrist - centre) * 0.5f;
+    };
+    // A hint of the current sample by a path of names ("SArmTip/Hand": the hand inside the arm's hint).
+    auto hand = [&](const std::string& path) -> eng::GameObject* {
+        eng::Transform* t = _panel->CurrentCar();
+        for (size_t from = 0; t;) {
+            const size_t to = path.find('/', from);
+            t = TransformExtension::FindRecursively(t, path.substr(from, to - from));
+            if (to == std::string::npos) break;
+            from = to + 1;
+        }
+        EXPECT_TRUE(t && t->gameObject()->activeInHierarchy()) << path << " is not showing";
+        return t ? t->gameObject() : nullptr;
+    };
+    const struct {
+        const char* part;
+        const char* hint;
+        const char* slot;
+    } steps[] = {{"Body00", "BodyTip", "BadyGrid"},
+                 {"Wheel03", "WhellLeftTipAni", "LeftWhellGrid"},
+                 {"Wheel03", "WhellRightTipAni", "RightWhellGrid"},
+                 {"Arm02", "ArmTip", "ArmGrid"},
+                 {"SArm00", "SArmTip/Hand", "SArmGrid"},
+                 {"Bucket00", "BucketTip/Hand", "BucketGrid"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.slot);
+        eng::GameObject* tip = hand(step.hint);
+        ASSERT_NE(tip, nullptr);
+        for (eng::Canvas* canvas : eng::Canvas::RootCanvases())
+            canvas->ApplyScaler();
+        Drag(Centre(SlotShowing(step.part)), palm(tip));
+        EXPECT_NE(CarSlot(step.slot)->GetComponent<BaseGrid>()->GridItem, nullptr);
+        Seconds(2.2);
+    }
+    EXPECT_EQ(_events, std::vector<std::string>{"组装完成"}) << "the vehicle is complete";
 }
 
 TEST_F(AssemblePanelTest, TheLoadingSignFollowsItsMessages) {

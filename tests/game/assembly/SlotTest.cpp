@@ -17,6 +17,7 @@
 #include "game/assembly/CarAssembleInit.h"
 #include "game/assembly/EquipmentGrid.h"
 #include "game/assembly/MoveWithMouse.h"
+#include "game/assembly/NearbyDrop.h"
 #include "game/assembly/OtherPartGrid.h"
 #include "game/assembly/WhellGrid.h"
 #include "game/data/AssemblePartItem.h"
@@ -236,26 +237,96 @@ TEST_F(SlotTest, AWheelSlotHoldingAPartTakesNoDrop) {
     EXPECT_EQ(Name(body->GridItem), "Body00");
 }
 
-TEST_F(SlotTest, AHiddenSampleEmptiesAndReopensItsSlotsButKeepsThemTransparent) {
+TEST_F(SlotTest, AHiddenSampleEmptiesAndReopensItsSlotsWithTheirOutlines) {
     eng::GameObject* car = eng::GameObject::Create("Car00", _canvas->transform(), true);
     AssemblePartGrid* bady = VehicleSlot("BadyGrid", AssemblePartType::Body, {0, 150}, car);
+    const eng::Color outline{0.12f, 0.16f, 0.26f, 0.35f};
+    bady->GetComponent<eng::Image>()->SetColor(outline);
     car->AddComponent<CarAssembleInit>();
     BodyGrid* source = Slot<BodyGrid>("BodySlot", {-500, -350});
-    source->UpdateItemState(Part("Body03"));
-    Drag(source->gameObject(), bady->gameObject());
-    ASSERT_EQ(Name(bady->GridItem), "Body03");
 
+    // Twice: the outline must come back after every build on the same sample, not only the first.
+    for (const char* body : {"Body03", "Body06"}) {
+        source->UpdateItemState(Part(body));
+        Drag(source->gameObject(), bady->gameObject());
+        ASSERT_EQ(Name(bady->GridItem), body);
+        EXPECT_EQ(bady->GetComponent<eng::Image>()->color().a, 0) << "the part covers the outline";
+
+        car->SetActive(false);
+        EXPECT_EQ(bady->GridItem, nullptr);
+        EXPECT_EQ(Alpha(bady), 0);
+        car->SetActive(true);
+        EXPECT_TRUE(bady->GetComponent<eng::Image>()->raycastTarget());
+        EXPECT_TRUE(bady->GridCanvasGroup->blocksRaycasts());
+        EXPECT_EQ(bady->GetComponent<eng::Image>()->color(), outline) << "the outline shows again";
+    }
+    // Hiding an empty sample leaves its outline as it is.
     car->SetActive(false);
-    EXPECT_EQ(bady->GridItem, nullptr);
-    EXPECT_EQ(Alpha(bady), 0);
     car->SetActive(true);
-    EXPECT_TRUE(bady->GetComponent<eng::Image>()->raycastTarget());
-    EXPECT_TRUE(bady->GridCanvasGroup->blocksRaycasts());
-    EXPECT_EQ(bady->GetComponent<eng::Image>()->color().a, 0) << "the background colour is not restored";
+    EXPECT_EQ(bady->GetComponent<eng::Image>()->color(), outline);
+}
 
-    source->UpdateItemState(Part("Body06"));
-    Drag(source->gameObject(), bady->gameObject());
-    EXPECT_EQ(Name(bady->GridItem), "Body06");
+TEST_F(SlotTest, APartLetGoNearItsSlotLandsThere) {
+    // 1080 pixels high: 48 density-independent pixels are 144 screen pixels.
+    ASSERT_FLOAT_EQ(NearbyDrop::ReachPixels(), 144.0f);
+    const struct {
+        const char* what;
+        eng::Vec2 offset; // from the slot's centre; the slot is 200 x 150
+        float turn;       // the slot's rotation, degrees
+        bool lands;
+    } cases[] = {
+        {"inside", {60, 40}, 0, true},
+        {"just past the right edge", {101, 0}, 0, true},
+        {"a reach beyond the right edge", {100 + 143, 0}, 0, true},
+        {"past the reach, right", {100 + 147, 0}, 0, false},
+        {"below, within reach", {0, -75 - 140}, 0, true},
+        {"past the reach, below", {0, -75 - 150}, 0, false},
+        {"diagonally off a corner, within reach", {100 + 100, 75 + 100}, 0, true}, // 141 px away
+        {"diagonally off a corner, past the reach", {100 + 105, 75 + 105}, 0, false},
+        {"beyond the long side of a turned slot", {0, 100 + 140}, 90, true},
+        {"past the reach of a turned slot", {0, 100 + 150}, 90, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssemblePartGrid* bady = VehicleSlot("BadyGrid", AssemblePartType::Body, {0, 150});
+        bady->transform()->SetLocalEulerAngles({0, 0, c.turn});
+        BodyGrid* source = Slot<BodyGrid>("BodySlot", {-700, -400});
+        source->UpdateItemState(Part("Body03"));
+        Drag(Centre(source->gameObject()), Centre(bady->gameObject()) + c.offset);
+        EXPECT_EQ(Name(bady->GridItem), c.lands ? "Body03" : "(none)");
+        EXPECT_EQ(Name(source->GridItem), c.lands ? "(none)" : "Body03");
+        EXPECT_EQ(KnapsackManager::Instance().PickedItem, nullptr);
+        eng::Object::Destroy(bady->gameObject());
+        eng::Object::Destroy(source->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(SlotTest, ANearbyDropTakesTheNearestOpenSlotOfTheRightKindOnly) {
+    WhellGrid* wheels = Slot<WhellGrid>("WhellSlot", {0, -400}, {130, 130});
+    wheels->UpdateItemState(Part("Wheel02"));
+    AssemblePartGrid* left = VehicleSlot("LeftWhellGrid", AssemblePartType::Whell, {-150, 100});
+    AssemblePartGrid* right = VehicleSlot("RightWhellGrid", AssemblePartType::Whell, {150, 100});
+    AssemblePartGrid* bady = VehicleSlot("BadyGrid", AssemblePartType::Body, {0, 300});
+
+    // Between the two wheel slots' edges (100 px apart), nearer the right one.
+    Drag(Centre(wheels->gameObject()), Centre(right->gameObject()) + eng::Vec2{-130, -80});
+    EXPECT_EQ(Name(right->GridItem), "Wheel02");
+    EXPECT_EQ(left->GridItem, nullptr);
+    // The filled right slot is shut: the same release point now goes to the left one.
+    Drag(Centre(wheels->gameObject()), Centre(right->gameObject()) + eng::Vec2{-130, -80});
+    EXPECT_EQ(Name(left->GridItem), "Wheel02");
+    EXPECT_EQ(Name(wheels->GridItem), "Wheel02") << "a wheel stays in its row";
+
+    // A body let go right by the wheels is not forced onto them, and only its own slot can catch it.
+    BodyGrid* body = Slot<BodyGrid>("BodySlot", {-700, -400});
+    body->UpdateItemState(Part("Body01"));
+    left->gameObject()->SetActive(false);
+    Drag(Centre(body->gameObject()), Centre(bady->gameObject()) + eng::Vec2{0, -75 - 160});
+    EXPECT_EQ(Name(body->GridItem), "Body01") << "too far from the body slot";
+    EXPECT_EQ(bady->GridItem, nullptr);
+    // A hidden slot catches nothing.
+    EXPECT_EQ(NearbyDrop::FindSlot(Part("Wheel02"), Centre(left->gameObject())), nullptr);
 }
 
 TEST_F(SlotTest, TheFloatingPictureShowsThePartInHandAndIsNeverHit) {
