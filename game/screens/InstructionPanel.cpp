@@ -25,6 +25,10 @@ void InstructionPanel::RegisterMessage() {}
 void InstructionPanel::OnEnter(const std::any& msg) {
     BasePanel::OnEnter(msg);
     eng::Time::SetTimeScale(0);
+    // The help always starts at its first page, however it was left.
+    _index = 0;
+    _slide.Kill();
+    if (_content) _content->transform()->SetLocalPosition({kPagePositions[0], 0, 0});
 }
 
 void InstructionPanel::OnExit() {

@@ -48,6 +48,10 @@ def text(value, size, color=INK, align="MiddleCenter", wrap=True):
 
 
 def label(name, value, pos, size, font, color=INK, align="MiddleCenter"):
+    """A text; `value` is one text, or a (Chinese, English) pair shown in the game's language."""
+    if isinstance(value, tuple):
+        zh, en = value
+        return node(name, rect(pos, size), [text(zh, font, color, align), {"type": "LanguageText", "zh": zh, "en": en}])
     return node(name, rect(pos, size), [text(value, font, color, align)])
 
 
@@ -71,30 +75,31 @@ def title_bar(value, y, width=620):
 
 # --- settings --------------------------------------------------------------------------------------------
 def sound_toggle(name, pos, icon, caption, on):
-    """A radio button of the sound switch: a check box, the speaker icon and a caption."""
-    return node(name, rect(pos, (300, 130)), [
+    """A radio button of the sound switch: a check box, the speaker icon and a caption, with room between
+    them."""
+    return node(name, rect(pos, (340, 130)), [
         image(color=CLEAR, raycast=True),
         {"type": "Toggle", "isOn": on, "group": "SoundSwitch", "graphic": f"{name}/Checkmark"},
     ], [
-        node("Background", rect((-100, 0), (76, 76)), [image("UICommon/Check_Off")]),
-        node("Checkmark", rect((-100, 0), (76, 76)), [image("UICommon/Check_On")]),
-        node("Icon", rect((10, 0), (110, 110)), [image(icon)]),
-        label("Caption", caption, (110, 0), (110, 60), 34, align="MiddleLeft"),
+        node("Background", rect((-125, 0), (76, 76)), [image("UICommon/Check_Off")]),
+        node("Checkmark", rect((-125, 0), (76, 76)), [image("UICommon/Check_On")]),
+        node("Icon", rect((-25, 0), (90, 90)), [image(icon)]),
+        label("Caption", caption, (105, 0), (130, 60), 38, align="MiddleLeft"),
     ])
 
 
 def setting_panel():
     frame = node("SettingFrame", rect((0, 0), (940, 620)), [image("UICommon/Panel_Frame", raycast=True)], [
-        title_bar("设置 Settings", 300),
+        title_bar(("设置", "Settings"), 300),
         node("SoundRow", rect((0, 90), (860, 150)), [], [
             node("MusicIcon", rect((-360, 0), (100, 100)), [image("UICommon/Icon_Music")]),
             node("SoundSwitch", rect((70, 0), (660, 140)), [{"type": "ToggleGroup", "allowSwitchOff": False}], [
-                sound_toggle("OpenAudioTog", (-170, 0), "UICommon/Btn_Sound", "开 On", True),
-                sound_toggle("CloseAudioTog", (170, 0), "UICommon/Btn_Mute", "关 Off", False),
+                sound_toggle("OpenAudioTog", (-180, 0), "UICommon/Btn_Sound", ("开", "On"), True),
+                sound_toggle("CloseAudioTog", (180, 0), "UICommon/Btn_Mute", ("关", "Off"), False),
             ]),
         ]),
         node("QualityRow", rect((0, -90), (860, 130)), [], [
-            label("QualityLabel", "画质 Quality", (-180, 0), (360, 80), 40, align="MiddleLeft"),
+            label("QualityLabel", ("画质", "Quality"), (-180, 0), (360, 80), 40, align="MiddleLeft"),
             node("OpenQualityTog", rect((160, 0), (150, 76)), [
                 image("UICommon/Toggle_Off", raycast=True),
                 {"type": "Toggle", "isOn": True, "graphic": "OpenQualityTog/On"},
@@ -126,31 +131,34 @@ def quit_panel():
 
 
 # --- instruction pages -----------------------------------------------------------------------------------
+# What the game really does, page by page: the run is won by reaching the finish (boxes are not needed);
+# the stars of a won level are the three of the result screen.
 PAGES = [
-    ("Icon_Hand", "组装车辆  Build", "把零件从下方的列表拖到车上的格子里：车身、两个车轮、大臂、小臂和铲斗。",
-     "Drag parts from the list onto the vehicle's slots: body, both wheels, arm, small arm and bucket."),
-    ("Btn_Right", "驾驶  Drive", "按住屏幕右半边前进，按住左半边后退。",
+    ("Icon_Hand", ("组装车辆", "Build"), "把零件从下方的列表拖到车上的格子里：车身、两个车轮、大臂、小臂和铲斗。",
+     "Drag parts from the list onto the vehicle: body, both wheels, arm, small arm and bucket."),
+    ("Btn_Right", ("驾驶", "Drive"), "按住屏幕右半边前进，按住左半边后退。",
      "Hold the right half of the screen to drive forward, the left half to back up."),
-    ("Icon_Gem", "挖掘  Dig", "点一下路上的能量或箱子，挖掘车会自己开过去把它挖出来。",
-     "Tap energy or a box on the road: the digger drives up to it and digs it out."),
-    ("Icon_Energy", "能量  Energy", "能量每秒都在减少，挖到的宝石能补充能量；能量用完就失败了。",
-     "Energy drains every second and gems refill it. When it runs out, the run is lost."),
-    ("Icon_Lock", "小心  Watch out", "栏杆会打断挖掘，掉进水池就结束了，路上还有巡逻的守卫。",
-     "Bars stop your digging, pools end the run, and guards patrol the road."),
-    ("Icon_Box", "终点  Finish", "把箱子运到终点，装上运输车就过关了！",
-     "Carry the boxes to the finish and load them onto the transport to win!"),
+    ("Icon_Gem", ("挖掘", "Dig"), "点一下路上的能量，挖掘车会开过去把它挖出来；点一下箱子，它会把箱子装进车斗。",
+     "Tap energy on the road and the digger drives up and digs it out. Tap a box and it lifts the box into its hopper."),
+    ("Icon_Energy", ("能量", "Energy"), "能量每秒都在减少。挖出的宝石和路边的闪电能补充能量；能量用完就失败了。",
+     "Energy drains every second. Dug gems and the bolts by the road refill it. When it runs out, the run is lost."),
+    ("Icon_Lock", ("小心", "Watch out"), "在栏杆下面不能挖掘，掉进水池就结束了。守卫只会来回巡逻。",
+     "You cannot dig under a bar gate, and falling into a pool ends the run. Guards only walk up and down."),
+    ("Icon_Box", ("终点", "Finish"), "开到终点就过关了！\n★ 到达终点  ★ 把所有箱子运到终点\n★ 终点时能量至少还有一半",
+     "Reach the finish to win!\n\u2605 reach the finish   \u2605 bring every box to the truck\n"
+     "\u2605 finish with at least half the energy"),
 ]
 
 
 def page(index, icon, title, zh, en):
+    """One page: its picture, title, text and page number, with clear space between text and number."""
     return node(f"Page{index}", rect((PAGE_X[index], 0), (960, 560)),
                 [{"type": "CanvasGroup", "alpha": 1 if index == 0 else 0, "interactable": False,
                   "blocksRaycasts": False}], [
-        node("Picture", rect((0, 150), (180, 180)), [image(f"UICommon/{icon}", preserve=True)]),
-        label("Title", title, (0, 10), (900, 80), 56),
-        label("TextZh", zh, (0, -100), (880, 110), 38),
-        label("TextEn", en, (0, -210), (880, 110), 34),
-        label("PageNumber", f"{index + 1} / {len(PAGES)}", (0, -265), (200, 40), 28),
+        node("Picture", rect((0, 165), (170, 170)), [image(f"UICommon/{icon}", preserve=True)]),
+        label("Title", title, (0, 40), (900, 80), 56),
+        label("Text", (zh, en), (0, -95), (880, 180), 38),
+        label("PageNumber", f"{index + 1} / {len(PAGES)}", (0, -245), (200, 44), 30),
     ])
 
 
@@ -158,7 +166,7 @@ def instruction_panel():
     frame = node("InstructionFrame", rect((0, -10), (1100, 760)), [image("UICommon/Panel_Frame", raycast=True)], [
         node("Content", rect((0, -20), (960, 560)), [{"type": "PageFade", "pageWidth": 520}],
              [page(i, *p) for i, p in enumerate(PAGES)]),
-        title_bar("玩法说明 How to play", 370, 700),
+        title_bar(("玩法说明", "How to play"), 370, 700),
         button("BackBtn", "UICommon/Btn_Close", (500, 330), (120, 120)),
     ])
     return panel_root("InstructionPanel", {"type": "InstructionPanel"}, [
@@ -170,7 +178,8 @@ def instruction_panel():
 
 # --- status overlay --------------------------------------------------------------------------------------
 def share_panel():
-    box = node("StatusBox", rect((-40, -40), (520, 110), anchor=(1, 1), pivot=(1, 1)),
+    # Top right, under the corner where the driving screen keeps its back button (130 high, 36 from the top).
+    box = node("StatusBox", rect((-40, -200), (520, 110), anchor=(1, 1), pivot=(1, 1)),
                [image("UICommon/Panel_Small", [1, 1, 1, 0.85])], [
         label("FPSLabel", "FPS", (-180, 0), (80, 60), 32, align="MiddleLeft"),
         label("FPSCurrent", "--", (-100, 0), (80, 60), 36, align="MiddleLeft"),

@@ -70,14 +70,26 @@ TEST_F(InstructionPanelTest, OnlyThePageInTheWindowIsVisible) {
     EXPECT_FLOAT_EQ(alpha("Page1"), 1.0f);
 }
 
-TEST_F(InstructionPanelTest, BackRestoresTimeAndReopeningKeepsThePage) {
+TEST_F(InstructionPanelTest, BackRestoresTimeAndReopeningStartsAtTheFirstPage) {
     Turn("RightBtn", 2);
     RunSeconds(1.6);
     Click(panel, "BackBtn");
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
     EXPECT_FALSE(panel->IsShown());
     ui->Push("InstructionPanel");
-    EXPECT_EQ(panel->index(), 2);
-    EXPECT_FLOAT_EQ(StripX(), -2030.0f);
+    EXPECT_EQ(panel->index(), 0);
+    EXPECT_FLOAT_EQ(StripX(), 0.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(TransformExtension::FindBehaviour<eng::CanvasGroup>(panel->transform(), "Page0")->alpha(),
+                    1.0f);
+
+    // Closed in the middle of a slide: the slide does not carry on into the reopened help.
+    Turn("RightBtn", 1);
+    RunSeconds(0.5);
+    Click(panel, "BackBtn");
+    ui->Push("InstructionPanel");
+    RunSeconds(1.6);
+    EXPECT_EQ(panel->index(), 0);
+    EXPECT_FLOAT_EQ(StripX(), 0.0f);
 }
 } // namespace
