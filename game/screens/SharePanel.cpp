@@ -1,6 +1,6 @@
 #include "game/screens/SharePanel.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -49,9 +49,10 @@ std::string SharePanel::FormatFps(int32_t frames, double seconds) {
 }
 
 std::string SharePanel::FormatBattery(float level) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, level * 100.0f);
-    return std::string(buffer, result.ptr);
+    // Platforms report -1 without a battery; "-100" would read as a broken figure, a dash says "none".
+    if (!(level >= 0)) return "\u2014";
+    const long percent = std::lround(std::min(level, 1.0f) * 100.0f);
+    return std::to_string(percent) + "%";
 }
 
 void SharePanel::OnClickSetting(eng::GameObject*) {

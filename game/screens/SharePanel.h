@@ -24,7 +24,8 @@ public:
 
     /// `frames` over `seconds`, rounded to the nearest integer (halves to the even one), as digits.
     static std::string FormatFps(int32_t frames, double seconds);
-    /// A battery level (0..1, -1 when unknown) times 100 as the shortest decimal form ("85", "-100").
+    /// A battery level (0..1) as a whole percent ("85%", "15%" for 0.15000001); a dash ("—") where the
+    /// platform has no battery reading (it reports -1).
     static std::string FormatBattery(float level);
 
     eng::Text* currentFPS() const { return _currentFPS; }

@@ -3,6 +3,7 @@
 // driver state with its file-log failure, and the back button.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ClickListener.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/FileLog.h"
@@ -244,4 +247,34 @@ TEST_F(BattlePanelTest, TheBackButtonOpensTheQuitDialogAndKeysItDoesNotKnowChang
     ASSERT_NE(back, nullptr);
     back->gameObject()->GetComponent<eng::ClickListener>()->onClick.Invoke(back->gameObject());
     EXPECT_EQ(TopPanel(), SysConst::ASSET_UI_QUITPANEL);
+}
+
+TEST_F(BattlePanelTest, TheStatusOverlayLeavesTheBackButtonUncoveredOnEveryScreenShape) {
+    UIManger::Instance()->Push("SharePanel");
+    Frames(1);
+    BasePanel* overlay = UIManger::Instance()->GetUI("SharePanel");
+    ASSERT_NE(overlay, nullptr);
+    eng::Transform* box = TransformExtension::FindRecursively(overlay->transform(), "StatusBox");
+    eng::Transform* back = TransformExtension::FindRecursively(hud->transform(), "BackBtn");
+    ASSERT_TRUE(box && back);
+    // Screen rectangles of both, as drawn: they must not touch.
+    auto bounds = [](eng::Transform* t) {
+        eng::Vec3 c[4];
+        t->gameObject()->rectTransform()->GetWorldCorners(c);
+        return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    for (const eng::Vec2 screen :
+         {eng::Vec2{1920, 1080}, eng::Vec2{1440, 1080}, eng::Vec2{2520, 1080}, eng::Vec2{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        eng::Platform::SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        Frames(1);
+        for (eng::Canvas* canvas : eng::Canvas::RootCanvases())
+            canvas->ApplyScaler();
+        const auto a = bounds(box), b = bounds(back);
+        ASSERT_LT(a[0], a[2]);
+        const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+        EXPECT_TRUE(apart) << "overlay " << a[0] << "," << a[1] << "-" << a[2] << "," << a[3] << " back "
+                           << b[0] << "," << b[1] << "-" << b[2] << "," << b[3];
+    }
+    eng::Platform::SetScreenSize(1920, 1080);
 }

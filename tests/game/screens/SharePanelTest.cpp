@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "DialogFixture.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
@@ -53,10 +56,21 @@ TEST(SharePanelFormatTest, FrameRatesRoundHalvesToEven) {
         EXPECT_EQ(SharePanel::FormatFps(c.frames, c.seconds), c.shown) << c.frames << "/" << c.seconds;
 }
 
-TEST(SharePanelFormatTest, BatteryLevelsInPercent) {
-    EXPECT_EQ(SharePanel::FormatBattery(0.85f), "85");
-    EXPECT_EQ(SharePanel::FormatBattery(1.0f), "100");
-    EXPECT_EQ(SharePanel::FormatBattery(0.0f), "0");
-    EXPECT_EQ(SharePanel::FormatBattery(-1.0f), "-100"); // no battery reading
+TEST(SharePanelFormatTest, BatteryLevelsAsWholePercents) {
+    const struct {
+        float level;
+        const char* shown;
+    } cases[] = {{0.85f, "85%"}, {1.0f, "100%"},   {0.0f, "0%"},   {0.15f, "15%"}, {0.150000006f, "15%"},
+                 {0.07f, "7%"},  {0.995f, "100%"}, {0.004f, "0%"}, {1.2f, "100%"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SharePanel::FormatBattery(c.level), c.shown) << c.level;
+    // Every level of a whole percent reads back as itself, without float noise.
+    for (int p = 0; p <= 100; ++p)
+        EXPECT_EQ(SharePanel::FormatBattery(static_cast<float>(p) / 100.0f), std::to_string(p) + "%") << p;
+}
+
+TEST(SharePanelFormatTest, NoBatteryReadingShowsADash) {
+    EXPECT_EQ(SharePanel::FormatBattery(-1.0f), "\u2014");
+    EXPECT_EQ(SharePanel::FormatBattery(std::nanf("")), "\u2014");
 }
 } // namespace
