@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/Model_CarDataProxy.h"
 #include "game/framework/ResourceManager.h"
+#include "game/level/LandingView.h"
 #include "game/util/TransformExtension.h"
 
 DG_REGISTER_COMPONENT(CarPropertyManager);
@@ -70,7 +71,13 @@ void CarPropertyManager::Build() {
 
     eng::Transform* target = TransformExtension::FindRecursively(car, "CamraTarget");
     if (!target) eng::Log::Error("CarPropertyManager: \"" + templateName + "\" has no \"CamraTarget\"");
-    if (_virtualCamera && target) _virtualCamera->SetFollow(target);
+    if (_virtualCamera && target) {
+        _virtualCamera->SetFollow(target);
+        // The vehicle drops from the start point onto the road: the view opens where it will settle.
+        eng::GameObject* camera = _virtualCamera->gameObject();
+        auto* landing = camera->GetComponent<LandingView>();
+        (landing ? landing : camera->AddComponent<LandingView>())->Hold(car, target);
+    }
 }
 
 void CarPropertyManager::Skin(const char* objectName, const std::string& spriteName) {

@@ -1,5 +1,8 @@
 // Building the player's vehicle in a level from the assembled record.
+#include <algorithm>
+
 #include "LevelFixture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -143,5 +146,25 @@ TEST_F(CarPropertyManagerTest, EveryVehicleTemplateDrivesOnItsOwnWheels) {
         EXPECT_NEAR(eng::mathf::DeltaAngle(0, body->eulerAngles().z), 0, 2.0f) << i;
         eng::World::Reset();
         MsgCenter::ClearALLMsgListener();
+    }
+}
+
+TEST_F(CarPropertyManagerTest, EveryLevelOpensWithTheViewWhereItSettles) {
+    // The vehicle is built in the air and drops onto the road; the view must not follow it down.
+    for (const char* level :
+         {"FirstBattleScene", "SecondBattleScene", "ThirdBattleScene", "FourthBattleScene"}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow(level));
+        std::vector<eng::Vec3> views;
+        for (int frame = 0; frame < 240; ++frame) {
+            Frames(1);
+            views.push_back(eng::Camera::main()->transform()->position());
+        }
+        const eng::Vec3 settled = views.back();
+        float furthest = 0;
+        for (const eng::Vec3& v : views)
+            furthest = std::max(furthest, eng::Vec3::Distance(v, settled));
+        EXPECT_LT(eng::Vec3::Distance(views.front(), settled), 0.1f);
+        EXPECT_LT(furthest, 0.15f) << "the view moved while the vehicle landed";
     }
 }
