@@ -185,11 +185,14 @@ void CarOperator::ReleaseGem(bool cliff) {
     _energyTargetWorldV3 =
         camera ? camera->ScreenToWorldPoint({_energyTargetScreenV2.x, _energyTargetScreenV2.y, 0})
                : energy->transform()->position();
+    // The gem flies, not the dug ground around it: the energy object stays where it was dug, with its hole.
+    // Content without a gem falls back to flying the whole object.
+    eng::Transform* flying = gemPs ? gemPs : energy->transform();
     eng::Handle<eng::Transform> sparkle = gemPs;
     eng::Sequence::Create()
         .AppendCallback([] { Play(SysConst::ASSET_AUDIO_BA_GEMSTONEFLY); })
-        .Append(eng::Tweens::Move(energy->transform(), _energyTargetWorldV3, 2.0f))
-        .Join(eng::Tweens::Scale(energy->transform(), 0.0f, 2.0f))
+        .Append(eng::Tweens::Move(flying, _energyTargetWorldV3, 2.0f))
+        .Join(eng::Tweens::Scale(flying, 0.0f, 2.0f))
         .AppendCallback([this, sparkle, cliff] {
             if (eng::Transform* ps = sparkle.Live()) ps->gameObject()->SetActive(false);
             if (!cliff) {

@@ -160,7 +160,8 @@ def light_tip(offset):
 
 
 def gem_sparkle():
-    return obj("GemPS", [0, 0.4, 0], [{
+    """The gem that a scoop frees: hidden in the ground until then, it flies to the energy bar sparkling."""
+    return obj("GemPS", [0, 0.4, 0], [sprite("CommonAtlas/Gem", 31), {
         "type": "ParticleSystem", "sprite": "CommonAtlas/GemSparkle", "duration": 0.3, "loop": True,
         "startSize": 0.25, "startSpeed": 1.5, "startLifetime": 0.6, "emissionCount": 4,
         "gravityModifier": 0.2, "sortingOrder": 30}], active=False)

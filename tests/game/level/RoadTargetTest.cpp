@@ -128,6 +128,7 @@ TEST_F(RoadTargetTest, FloorEnergyIsDugRevealedAndItsGemReachesTheHudTwoSecondsA
     eng::Vec2 at = Ahead(0.4f);
     eng::GameObject* energy = Energy("FloorEnergy", {at}, 1);
     eng::GameObject* target = Child(energy, "Target0");
+    const eng::Vec3 dugAt = energy->transform()->position();
     Frames(1);
     TapWorld(at);
     double start = UntilCollecting();
@@ -158,10 +159,13 @@ TEST_F(RoadTargetTest, FloorEnergyIsDugRevealedAndItsGemReachesTheHudTwoSecondsA
     EXPECT_EQ(_hud.energy[0], 20.0f);
     EXPECT_NEAR(_hud.energyTimes[0] - start, 4.5, 2 * kFrame);
     EXPECT_FALSE(Child(energy, "GemPS")->activeSelf());
-    EXPECT_NEAR(energy->transform()->localScale().x, 0.0f, 1e-4f);
+    // The gem flew and shrank to nothing; the dug ground stays where it was.
+    EXPECT_NEAR(Child(energy, "GemPS")->transform()->localScale().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(energy->transform()->localScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(eng::Vec3::Distance(energy->transform()->position(), dugAt), 0.0f, 1e-4f);
     // Without a HUD the gem flies to the world point under the screen's corner.
     eng::Vec3 corner = eng::Camera::main()->ScreenToWorldPoint({0, 0, 0});
-    EXPECT_NEAR(energy->transform()->position().x, corner.x, 0.05f);
+    EXPECT_NEAR(Child(energy, "GemPS")->transform()->position().x, corner.x, 0.05f);
     Frames(1);
     EXPECT_EQ(DriverState(), "HappyCar");
 }
