@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_levels import obj, sprite  # noqa: E402
+from gen_levels import gem_sparkle, obj, sprite  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Scenes", "TestDrive.json")
@@ -39,13 +39,6 @@ def frange(start, stop, step):
         out.append(round(x, 4))
         x += step
     return out
-
-
-def gem_sparkle():
-    return obj("GemPS", [0, 0.4, 0], [{
-        "type": "ParticleSystem", "sprite": "CommonAtlas/GemSparkle", "duration": 0.3, "loop": True,
-        "startSize": 0.25, "startSpeed": 1.5, "startLifetime": 0.6, "emissionCount": 4,
-        "gravityModifier": 0.2, "sortingOrder": 30}], active=False)
 
 
 def energy(name, kind, position, target_sprite, hole_sprite, collider_size, collider_offset, tip_offset):
