@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +78,30 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
     return true;
 }
 
+// Creates "<path>.tmp-<pid>-<16 random hex digits>" new and exclusive: an unpredictable name, never a
+// file or link that is already there. The pid lets a later writer tell a dead writer's leftover.
+int CreateTemp(const std::string& path, std::string& temp, std::string& error) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        uint64_t random = 0;
+        if (::getrandom(&random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+            error = SystemError("cannot pick a temporary name for", path, errno);
+            return -1;
+        }
+        char suffix[40];
+        std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%016llx", static_cast<long>(::getpid()),
+                      static_cast<unsigned long long>(random));
+        temp = path + suffix;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) {
+            error = SystemError("cannot create", temp, errno);
+            return -1;
+        }
+    }
+    error = "cannot create a temporary file next to " + path + ": every name tried was taken";
+    return -1;
+}
+
 // Temporary files of writers that were killed mid-write; a live writer's file is left alone.
 void RemoveDeadLeftovers(const std::string& folder, const std::string& fileName) {
     DIR* dir = ::opendir(folder.c_str());
@@ -84,7 +110,9 @@ void RemoveDeadLeftovers(const std::string& folder, const std::string& fileName)
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
         if (!name.starts_with(prefix)) continue;
-        const std::string pidText(name.substr(prefix.size()));
+        // "<pid>-<random>", or "<pid>" as earlier versions named them.
+        const std::string_view rest = name.substr(prefix.size());
+        const std::string pidText(rest.substr(0, rest.find('-')));
         char* end = nullptr;
         const long pid = std::strtol(pidText.c_str(), &end, 10);
         if (pidText.empty() || *end != '\0' || pid <= 0) continue;
@@ -108,10 +136,16 @@ std::string UtcStamp() {
 AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes,
                                         std::string& error) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking and without following a link: a FIFO or device in the file's place must not stall the
+    // game in open(), and a planted link must not lead the read elsewhere. Regular files never block.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT) return ReadStatus::Missing;
+        if (err == ELOOP) {
+            error = path + " is a symbolic link, not a regular file";
+            return ReadStatus::Failed;
+        }
         error = SystemError("cannot open", path, err);
         return err == EACCES || err == EPERM ? ReadStatus::Unreadable : ReadStatus::Failed;
     }
@@ -151,12 +185,9 @@ bool AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes, 
     const std::string folder = FolderOf(path);
     if (!CreateFolders(folder, error)) return false;
 
-    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = SystemError("cannot create", temp, errno);
-        return false;
-    }
+    std::string temp;
+    const int fd = CreateTemp(path, temp, error);
+    if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes);
     if (!ok) error = SystemError("cannot write", temp, errno);
     if (ok && ::fsync(fd) != 0) {

@@ -13,14 +13,16 @@ public:
     enum class ReadStatus { Ok, Missing, Unreadable, Failed };
 
     /// Reads the whole file into `bytes`. Missing: there is no file. Unreadable: the file itself is at fault
-    /// (no permission to read it, larger than `maxSize`). Failed: something else is (not a regular file, or
-    /// a system error such as too many open files or an I/O error) and the file is best left where it is.
+    /// (no permission to read it, larger than `maxSize`). Failed: something else is (not a regular file -
+    /// a folder, FIFO, device or symbolic link, none of which is opened in a way that could block - or a
+    /// system error such as too many open files or an I/O error) and the file is best left where it is.
     /// `error` says why.
     static ReadStatus Read(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes,
                            std::string& error);
 
     /// Replaces the file with `bytes` so that a crash at any moment leaves either the old content or the
-    /// new: writes "<path>.tmp-<pid>" in the same folder, flushes and fsyncs it, renames it over `path` and
+    /// new: writes a temporary file "<path>.tmp-<pid>-<random>" in the same folder (created new and
+    /// exclusive, mode 0600, never through a link), flushes and fsyncs it, renames it over `path` and
     /// fsyncs the folder. Creates missing parent folders. On failure the old file is untouched and the
     /// temporary file removed. Leftovers of processes that died mid-write are removed on the next success.
     /// Assumes one writer per path at a time.

@@ -1,5 +1,6 @@
 #include "game/data/SaveKeyScheme.h"
 
+#include "engine/store/SaveKey.h"
 #include "game/util/CommonUtils.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr std::string_view PlayerInfoFile = "PlayerInfo.txt";
 std::string SaveKeyScheme::KeyFilePlayInfo(std::string_view password) {
     std::string suffix(PlayerInfoFile);
     suffix += "?encrypt=true&password=";
-    suffix += password;
+    suffix += eng::SaveKey::EncodePassword(password);
     return suffix;
 }
 

@@ -3,7 +3,8 @@
 #include <string_view>
 
 /// How the game addresses its saved values. A save key is the configuration folder (ending with its path
-/// separator), "&tag=", the tag, and the file-and-options suffix "PlayerInfo.txt?encrypt=true&password=<pw>".
+/// separator), "&tag=", the tag, and the file-and-options suffix "PlayerInfo.txt?encrypt=true&password=<pw>"
+/// (the password percent-encoded where it holds anything but letters, digits and "-._~", see `SaveKey`).
 /// So every tag lives in its own file "&tag=<tag>PlayerInfo.txt" in the configuration folder. Files of
 /// earlier runs are found again only under these names: do not change them.
 ///
@@ -23,11 +24,12 @@ public:
     static constexpr std::string_view TagLoop = "Loop";
     static constexpr std::string_view TagTip = "Tip";
 
-    /// `KEYFILE_PLAYINFO` with the given password: "PlayerInfo.txt?encrypt=true&password=" + password.
+    /// `KEYFILE_PLAYINFO` with the given password: "PlayerInfo.txt?encrypt=true&password=" + the encoded
+    /// password (the default password reads as it is).
     static std::string KeyFilePlayInfo(std::string_view password = DefaultPassword);
 
     /// The save key of `tag`: configFolder + "&tag=" + tag + `KeyFilePlayInfo(password)`. `configFolder`
-    /// must end with the path separator; the password must not contain "&" (it ends the option). The result
+    /// must end with the path separator; the folder may hold any character, the password too. The result
     /// carries the password: never log it.
     static std::string ComposeKey(std::string_view configFolder, std::string_view tag,
                                   std::string_view password = DefaultPassword);

@@ -45,8 +45,9 @@ public:
     static inline const std::string ASSET_AUDIO_BA_CROSSWATER = "Battle_CrossWater";
 
     /// The file-and-options suffix of every save key: "PlayerInfo.txt?encrypt=true&password=" followed by
-    /// the save password of the build settings ("moqiufa90817263" unless they name a non-empty one). Composed
-    /// on each call because the settings may be loaded after start; it carries the password: never log it.
+    /// the save password of the build settings, percent-encoded ("moqiufa90817263" unless they name a
+    /// non-empty one). Composed on each call because the settings may be loaded after start; it carries the
+    /// password: never log it.
     static std::string KEYFILE_PLAYINFO();
 
     // Message channels (the receiver's name) and keys. Payload types are noted per key.
