@@ -25,6 +25,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/platform/Platform.h"
+#include "engine/store/SaveKey.h"
 #include "engine/store/SaveStore.h"
 
 namespace {
@@ -150,22 +151,28 @@ Latency Median(std::vector<double>& samples, double first) {
     return {first, samples.empty() ? 0 : samples[samples.size() / 2]};
 }
 
-/// Save and load of a small encrypted value in the persistent folder; the first save includes the key
-/// derivation (once per run and password).
-void MeasureStore(Latency& save, Latency& load) {
-    const std::string key =
-        eng::Platform::PersistentDataPath() +
-        "/&tag=BenchPlayerInfo.txt?encrypt=true&password=" + eng::Settings::SavePassword();
-    std::vector<double> saves, loads;
+/// Save and load of a small encrypted value in the persistent folder. A save's time on the main thread (it
+/// is queued for the writer) beside the same save waited for until it is on disk; the first save includes
+/// the key derivation (once per run and password), unless the launch's warm-up has made it already.
+void MeasureStore(Latency& save, Latency& durable, Latency& load) {
+    const std::string key = eng::Platform::PersistentDataPath() +
+                            "/&tag=BenchPlayerInfo.txt?encrypt=true&password=" +
+                            eng::SaveKey::EncodePassword(eng::Settings::SavePassword());
+    std::vector<double> saves, durables, loads;
     auto t0 = Clock::now();
     eng::SaveStore::Save(key, "Body03,Wheel02,Wheel02,Arm01,SArm02,Bucket01");
     double first = MsSince(t0);
+    eng::SaveStore::Flush();
+    double firstDurable = MsSince(t0);
     for (int i = 0; i < 100; ++i) {
         t0 = Clock::now();
         eng::SaveStore::Save(key, static_cast<int32_t>(i));
         saves.push_back(MsSince(t0));
+        eng::SaveStore::Flush();
+        durables.push_back(MsSince(t0));
     }
     save = Median(saves, first);
+    durable = Median(durables, firstDurable);
     t0 = Clock::now();
     eng::SaveStore::Load<int32_t>(key);
     first = MsSince(t0);
@@ -212,8 +219,8 @@ int RunBenchReport(const eng::EngineOptions& options) {
     scenes.front().name += " (loaded again)";
     for (const std::string& level : LevelScenes())
         scenes.push_back(MeasureScene(level, true, 300));
-    Latency save, load;
-    MeasureStore(save, load);
+    Latency save, durable, load;
+    MeasureStore(save, durable, load);
     const long peakKb = StatusKb("VmHWM:");
 
     std::printf("Digger Garage speed and memory report (headless; software renderer at 1920x1080)\n\n");
@@ -244,7 +251,9 @@ int RunBenchReport(const eng::EngineOptions& options) {
                 "(logic and physics, no drawing) over a bare b2World step of the same bodies.\n\n",
                 scenes.empty() ? 0.0 : scenes.back().stepsPerFrame);
     std::printf("| save store | first ms | median ms |\n|---|---|---|\n");
-    std::printf("| save (encrypted, durable) | %.2f | %.3f |\n", save.firstMs, save.medianMs);
+    std::printf("| save (encrypted), time on the main thread | %.2f | %.3f |\n", save.firstMs, save.medianMs);
+    std::printf("| save (encrypted) until durable on disk (writer thread) | %.2f | %.3f |\n", durable.firstMs,
+                durable.medianMs);
     std::printf("| load (encrypted) | %.2f | %.3f |\n\n", load.firstMs, load.medianMs);
     std::printf(
         "| memory | KiB |\n|---|---|\n| resident after the first frame | %ld |\n| peak resident (VmHWM) | "

@@ -50,6 +50,12 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)
 
 } // namespace
 
+void SaveCrypto::Initialise() {
+    OPENSSL_init_crypto(0, nullptr);
+    Cache();
+    Aes256Gcm();
+}
+
 bool SaveCrypto::RandomBytes(std::span<uint8_t> out) {
     return RAND_bytes(out.data(), static_cast<int>(out.size())) == 1;
 }
@@ -124,6 +130,13 @@ bool SaveCrypto::Open(const Key& key, const Nonce& nonce, std::span<const uint8_
         plain.clear();
     }
     return ok;
+}
+
+bool SaveCrypto::HasWriteKey(std::string_view password) {
+    CacheState& state = Cache();
+    std::lock_guard lock(state.Mutex);
+    const auto salt = state.WriteSalts.find(std::string(password));
+    return salt != state.WriteSalts.end() && state.Keys.count(CacheId(password, salt->second)) != 0;
 }
 
 void SaveCrypto::ClearCache() {

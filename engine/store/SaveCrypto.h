@@ -31,6 +31,10 @@ public:
     using Nonce = std::array<uint8_t, NonceSize>;
     using Tag = std::array<uint8_t, TagSize>;
 
+    /// Sets up the crypto library and the cache now. Whoever writes saves from an exit handler calls this
+    /// before registering it, so that both are torn down after that handler has run.
+    static void Initialise();
+
     /// Fills `out` with cryptographically strong random bytes; false when the generator fails.
     static bool RandomBytes(std::span<uint8_t> out);
 
@@ -55,6 +59,10 @@ public:
     /// another one; `plain` is then cleared.
     static bool Open(const Key& key, const Nonce& nonce, std::span<const uint8_t> aad,
                      std::span<const uint8_t> cipher, const Tag& tag, std::vector<uint8_t>& plain);
+
+    /// True when new files of this password can be sealed without a derivation: the run has a write salt
+    /// for it and its key is cached.
+    static bool HasWriteKey(std::string_view password);
 
     /// Wipes and forgets every cached key and write salt; the next use derives again.
     static void ClearCache();

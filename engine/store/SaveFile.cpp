@@ -28,10 +28,13 @@ constexpr std::array<uint32_t, 256> MakeCrcTable() {
     return table;
 }
 
-uint32_t Crc32(std::span<const uint8_t> bytes) {
+// CRC-32 of `bytes` followed by `more`.
+uint32_t Crc32(std::span<const uint8_t> bytes, std::span<const uint8_t> more = {}) {
     static constexpr std::array<uint32_t, 256> table = MakeCrcTable();
     uint32_t c = 0xFFFFFFFFu;
     for (uint8_t b : bytes)
+        c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+    for (uint8_t b : more)
         c = table[(c ^ b) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
@@ -90,10 +93,70 @@ SaveFileError DecodePayload(std::span<const uint8_t> payload, SaveValue& value) 
     return SaveFileError::Malformed;
 }
 
+// The parts of a file's bytes, checked for form but not yet for content.
+struct Parsed {
+    uint8_t Version = 0;
+    size_t HeaderSize = 0;
+    std::span<const uint8_t> Body; // the payload (plain) or its cipher text (sealed)
+    SaveCrypto::Salt Salt{};
+    SaveCrypto::Nonce Nonce{};
+    SaveCrypto::Tag Tag{};
+    uint32_t Crc = 0;
+};
+
+// What the checksum or the authentication covers besides the header: the file's name from version 2 on,
+// so that a file copied over another key's file is refused.
+std::span<const uint8_t> BoundName(uint8_t version, std::string_view name) {
+    if (version < 2) return {};
+    return {reinterpret_cast<const uint8_t*>(name.data()), name.size()};
+}
+
+SaveFileError ParseFile(std::span<const uint8_t> bytes, bool encrypt, Parsed& parsed) {
+    if (bytes.size() < PrefixSize) {
+        // A cut-off magic still counts as a truncated save file rather than some other file.
+        const size_t n = std::min(bytes.size(), SaveFile::Magic.size());
+        return std::equal(bytes.begin(), bytes.begin() + n, SaveFile::Magic.begin())
+                   ? SaveFileError::Truncated
+                   : SaveFileError::NotASaveFile;
+    }
+    if (!std::equal(SaveFile::Magic.begin(), SaveFile::Magic.end(), bytes.begin()))
+        return SaveFileError::NotASaveFile;
+    parsed.Version = bytes[4];
+    if (parsed.Version > SaveFile::Version) return SaveFileError::UnsupportedVersion;
+    if (parsed.Version < 1) return SaveFileError::Malformed;
+    const uint8_t flags = bytes[5];
+    if ((flags & ~FlagEncrypted) != 0) return SaveFileError::Malformed;
+    if (((flags & FlagEncrypted) != 0) != encrypt) return SaveFileError::EncryptionMismatch;
+
+    parsed.HeaderSize = encrypt ? SealedHeaderSize : PlainHeaderSize;
+    if (bytes.size() < parsed.HeaderSize) return SaveFileError::Truncated;
+    const uint32_t length = GetU32(bytes.data() + parsed.HeaderSize - 4);
+    if (length > SaveFile::MaxPayload) return SaveFileError::Malformed;
+    const size_t trailer = encrypt ? SaveCrypto::TagSize : CrcSize;
+    const size_t total = parsed.HeaderSize + size_t(length) + trailer;
+    if (bytes.size() < total) return SaveFileError::Truncated;
+    if (bytes.size() > total) return SaveFileError::Malformed;
+    parsed.Body = bytes.subspan(parsed.HeaderSize, length);
+    if (encrypt) {
+        std::copy_n(bytes.begin() + PrefixSize, parsed.Salt.size(), parsed.Salt.begin());
+        std::copy_n(bytes.begin() + PrefixSize + parsed.Salt.size(), parsed.Nonce.size(),
+                    parsed.Nonce.begin());
+        std::copy_n(bytes.begin() + parsed.HeaderSize + length, parsed.Tag.size(), parsed.Tag.begin());
+    } else {
+        parsed.Crc = GetU32(bytes.data() + total - CrcSize);
+    }
+    return SaveFileError::None;
+}
+
+bool CrcMatches(std::span<const uint8_t> bytes, const Parsed& parsed, std::string_view name) {
+    const size_t covered = parsed.HeaderSize + parsed.Body.size();
+    return Crc32(bytes.first(covered), BoundName(parsed.Version, name)) == parsed.Crc;
+}
+
 } // namespace
 
 std::optional<std::vector<uint8_t>> SaveFile::Encode(const SaveValue& value, bool encrypt,
-                                                     std::string_view password) {
+                                                     std::string_view password, std::string_view name) {
     std::vector<uint8_t> payload = EncodePayload(value);
     if (payload.size() > MaxPayload) return std::nullopt;
 
@@ -103,7 +166,7 @@ std::optional<std::vector<uint8_t>> SaveFile::Encode(const SaveValue& value, boo
     if (!encrypt) {
         PutU32(out, static_cast<uint32_t>(payload.size()));
         out.insert(out.end(), payload.begin(), payload.end());
-        PutU32(out, Crc32(out));
+        PutU32(out, Crc32(out, BoundName(Version, name)));
         return out;
     }
 
@@ -116,9 +179,12 @@ std::optional<std::vector<uint8_t>> SaveFile::Encode(const SaveValue& value, boo
     out.insert(out.end(), salt->begin(), salt->end());
     out.insert(out.end(), nonce.begin(), nonce.end());
     PutU32(out, static_cast<uint32_t>(payload.size()));
+    std::vector<uint8_t> aad = out;
+    const std::span<const uint8_t> bound = BoundName(Version, name);
+    aad.insert(aad.end(), bound.begin(), bound.end());
     std::vector<uint8_t> cipher;
     SaveCrypto::Tag tag{};
-    const bool sealed = SaveCrypto::Seal(*key, nonce, out, payload, cipher, tag);
+    const bool sealed = SaveCrypto::Seal(*key, nonce, aad, payload, cipher, tag);
     OPENSSL_cleanse(payload.data(), payload.size());
     if (!sealed) return std::nullopt;
     out.insert(out.end(), cipher.begin(), cipher.end());
@@ -126,53 +192,34 @@ std::optional<std::vector<uint8_t>> SaveFile::Encode(const SaveValue& value, boo
     return out;
 }
 
+SaveFileError SaveFile::Check(std::span<const uint8_t> bytes, bool encrypt, std::string_view name) {
+    Parsed parsed;
+    if (const SaveFileError error = ParseFile(bytes, encrypt, parsed); error != SaveFileError::None)
+        return error;
+    if (!encrypt && !CrcMatches(bytes, parsed, name)) return SaveFileError::ChecksumMismatch;
+    return SaveFileError::None;
+}
+
 SaveFileError SaveFile::Decode(std::span<const uint8_t> bytes, bool encrypt, std::string_view password,
-                               SaveValue& value) {
-    if (bytes.size() < PrefixSize) {
-        // A cut-off magic still counts as a truncated save file rather than some other file.
-        const size_t n = std::min(bytes.size(), Magic.size());
-        return std::equal(bytes.begin(), bytes.begin() + n, Magic.begin()) ? SaveFileError::Truncated
-                                                                           : SaveFileError::NotASaveFile;
-    }
-    if (!std::equal(Magic.begin(), Magic.end(), bytes.begin())) return SaveFileError::NotASaveFile;
-    if (bytes[4] > Version) return SaveFileError::UnsupportedVersion;
-    if (bytes[4] != Version) return SaveFileError::Malformed;
-    const uint8_t flags = bytes[5];
-    if ((flags & ~FlagEncrypted) != 0) return SaveFileError::Malformed;
-    if (((flags & FlagEncrypted) != 0) != encrypt) return SaveFileError::EncryptionMismatch;
-
+                               std::string_view name, SaveValue& value, uint8_t* version) {
+    Parsed parsed;
+    if (const SaveFileError error = ParseFile(bytes, encrypt, parsed); error != SaveFileError::None)
+        return error;
+    if (version) *version = parsed.Version;
     if (!encrypt) {
-        if (bytes.size() < PlainHeaderSize) return SaveFileError::Truncated;
-        const uint32_t length = GetU32(bytes.data() + PrefixSize);
-        if (length > MaxPayload) return SaveFileError::Malformed;
-        const size_t total = PlainHeaderSize + size_t(length) + CrcSize;
-        if (bytes.size() < total) return SaveFileError::Truncated;
-        if (bytes.size() > total) return SaveFileError::Malformed;
-        if (Crc32(bytes.first(total - CrcSize)) != GetU32(bytes.data() + total - CrcSize))
-            return SaveFileError::ChecksumMismatch;
-        return DecodePayload(bytes.subspan(PlainHeaderSize, length), value);
+        if (!CrcMatches(bytes, parsed, name)) return SaveFileError::ChecksumMismatch;
+        return DecodePayload(parsed.Body, value);
     }
 
-    if (bytes.size() < SealedHeaderSize) return SaveFileError::Truncated;
-    SaveCrypto::Salt salt{};
-    SaveCrypto::Nonce nonce{};
-    std::copy_n(bytes.begin() + PrefixSize, salt.size(), salt.begin());
-    std::copy_n(bytes.begin() + PrefixSize + salt.size(), nonce.size(), nonce.begin());
-    const uint32_t length = GetU32(bytes.data() + SealedHeaderSize - 4);
-    if (length > MaxPayload) return SaveFileError::Malformed;
-    const size_t total = SealedHeaderSize + size_t(length) + SaveCrypto::TagSize;
-    if (bytes.size() < total) return SaveFileError::Truncated;
-    if (bytes.size() > total) return SaveFileError::Malformed;
-    SaveCrypto::Tag tag{};
-    std::copy_n(bytes.begin() + SealedHeaderSize + length, tag.size(), tag.begin());
-
-    const std::optional<SaveCrypto::Key> key = SaveCrypto::DeriveKey(password, salt);
+    const std::optional<SaveCrypto::Key> key = SaveCrypto::DeriveKey(password, parsed.Salt);
     if (!key) return SaveFileError::CryptoFailure;
+    std::vector<uint8_t> aad(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(parsed.HeaderSize));
+    const std::span<const uint8_t> bound = BoundName(parsed.Version, name);
+    aad.insert(aad.end(), bound.begin(), bound.end());
     std::vector<uint8_t> payload;
-    if (!SaveCrypto::Open(*key, nonce, bytes.first(SealedHeaderSize), bytes.subspan(SealedHeaderSize, length),
-                          tag, payload))
+    if (!SaveCrypto::Open(*key, parsed.Nonce, aad, parsed.Body, parsed.Tag, payload))
         return SaveFileError::AuthenticationFailed;
-    SaveCrypto::AdoptWriteSalt(password, salt);
+    SaveCrypto::AdoptWriteSalt(password, parsed.Salt);
     const SaveFileError error = DecodePayload(payload, value);
     OPENSSL_cleanse(payload.data(), payload.size());
     return error;

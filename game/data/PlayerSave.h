@@ -12,6 +12,8 @@ class PlayerSave {
 public:
     /// The full save key of `tag`. Carries the password: never log it.
     static std::string Key(std::string_view tag);
+    /// The same in the given configuration folder (ending with its separator), which is not created.
+    static std::string KeyIn(std::string_view configFolder, std::string_view tag);
 
     /// Whether a readable value is saved under `tag`.
     static bool Exists(std::string_view tag) { return eng::SaveStore::Exists(Key(tag)); }

@@ -74,14 +74,17 @@ GameRun RunGame(const GameRunOptions& o) {
         close(pipeFds[0]);
         return run;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(o.deadlineSeconds);
+    const auto start = std::chrono::steady_clock::now();
+    const bool onPurpose = o.killAfterMs >= 0;
+    const auto deadline = onPurpose ? start + std::chrono::milliseconds(o.killAfterMs)
+                                    : start + std::chrono::seconds(o.deadlineSeconds);
     char buf[65536];
     for (;;) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
                                                                           std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             kill(pid, SIGKILL);
-            run.killedAtDeadline = true;
+            (onPurpose ? run.killedOnPurpose : run.killedAtDeadline) = true;
             break;
         }
         pollfd p{pipeFds[0], POLLIN, 0};

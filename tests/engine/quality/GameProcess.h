@@ -12,11 +12,13 @@ struct GameRunOptions {
     long fileSizeLimit = -1;      // RLIMIT_FSIZE in bytes: writes past it fail as on a full disk
     bool noNetwork = false;       // a fresh network namespace: no interface is up, not even loopback
     int deadlineSeconds = 300;    // a guard against a hung child, which is then killed and reported
+    int killAfterMs = -1;         // SIGKILL the child this long after its start (a crash at a chosen moment)
 };
 
 struct GameRun {
     int exitCode = -1;
     bool killedAtDeadline = false;
+    bool killedOnPurpose = false;      // by `killAfterMs`, before it ended by itself
     bool noNetworkUnavailable = false; // the namespace could not be made (not root): skip
     std::string output;                // standard output and standard error, interleaved
 };

@@ -10,8 +10,10 @@ using eng::SaveValue;
 
 namespace {
 
+constexpr const char* Name = "&tag=GoldPlayerInfo.txt";
+
 SaveFileError DecodeInto(const std::vector<uint8_t>& bytes, bool encrypt, SaveValue& value) {
-    return SaveFile::Decode(bytes, encrypt, "pw", value);
+    return SaveFile::Decode(bytes, encrypt, "pw", Name, value);
 }
 
 } // namespace
@@ -30,7 +32,7 @@ TEST(SaveFile, EncodesEveryTypeBothWays) {
                                 std::string("a\0b", 3)};
     for (const bool encrypt : {false, true}) {
         for (const SaveValue& original : values) {
-            const auto bytes = SaveFile::Encode(original, encrypt, "pw");
+            const auto bytes = SaveFile::Encode(original, encrypt, "pw", Name);
             ASSERT_TRUE(bytes);
             SaveValue decoded;
             ASSERT_EQ(DecodeInto(*bytes, encrypt, decoded), SaveFileError::None);
@@ -44,7 +46,7 @@ TEST(SaveFile, EncodesEveryTypeBothWays) {
 }
 
 TEST(SaveFile, StartsWithMagicAndVersion) {
-    const auto bytes = SaveFile::Encode(int32_t{7}, true, "pw");
+    const auto bytes = SaveFile::Encode(int32_t{7}, true, "pw", Name);
     ASSERT_TRUE(bytes);
     ASSERT_GT(bytes->size(), 6u);
     EXPECT_EQ((*bytes)[0], 'D');
@@ -53,15 +55,15 @@ TEST(SaveFile, StartsWithMagicAndVersion) {
 }
 
 TEST(SaveFile, EachWriteUsesAFreshNonce) {
-    const auto a = SaveFile::Encode(int32_t{7}, true, "pw");
-    const auto b = SaveFile::Encode(int32_t{7}, true, "pw");
+    const auto a = SaveFile::Encode(int32_t{7}, true, "pw", Name);
+    const auto b = SaveFile::Encode(int32_t{7}, true, "pw", Name);
     ASSERT_TRUE(a && b);
     EXPECT_NE(*a, *b);
 }
 
 TEST(SaveFile, RefusesDamage) {
-    const auto plain = *SaveFile::Encode(std::string("hello"), false, "");
-    const auto sealed = *SaveFile::Encode(std::string("hello"), true, "pw");
+    const auto plain = *SaveFile::Encode(std::string("hello"), false, "", Name);
+    const auto sealed = *SaveFile::Encode(std::string("hello"), true, "pw", Name);
     auto newer = sealed;
     newer[4] = SaveFile::Version + 1;
     auto badFlags = plain;
@@ -98,7 +100,7 @@ TEST(SaveFile, RefusesDamage) {
 
 TEST(SaveFile, EveryFlippedBitIsCaught) {
     for (const bool encrypt : {false, true}) {
-        const auto bytes = *SaveFile::Encode(int32_t{123456}, encrypt, "pw");
+        const auto bytes = *SaveFile::Encode(int32_t{123456}, encrypt, "pw", Name);
         for (size_t i = 0; i < bytes.size(); ++i) {
             auto damaged = bytes;
             damaged[i] ^= 0x01;
@@ -109,7 +111,26 @@ TEST(SaveFile, EveryFlippedBitIsCaught) {
 }
 
 TEST(SaveFile, AnotherPasswordFailsAuthentication) {
-    const auto bytes = *SaveFile::Encode(int32_t{5}, true, "first");
+    const auto bytes = *SaveFile::Encode(int32_t{5}, true, "first", Name);
     SaveValue value;
-    EXPECT_EQ(SaveFile::Decode(bytes, true, "second", value), SaveFileError::AuthenticationFailed);
+    EXPECT_EQ(SaveFile::Decode(bytes, true, "second", Name, value), SaveFileError::AuthenticationFailed);
+}
+
+TEST(SaveFile, AFileReadUnderAnotherNameIsRefused) {
+    for (const bool encrypt : {true, false}) {
+        const auto bytes = *SaveFile::Encode(int32_t{5}, encrypt, "pw", "&tag=GoldPlayerInfo.txt");
+        SaveValue value;
+        EXPECT_EQ(SaveFile::Decode(bytes, encrypt, "pw", "&tag=TicketPlayerInfo.txt", value),
+                  encrypt ? SaveFileError::AuthenticationFailed : SaveFileError::ChecksumMismatch);
+        // The form alone does not show it without decrypting: only plain files fail the check.
+        EXPECT_EQ(SaveFile::Check(bytes, encrypt, "&tag=TicketPlayerInfo.txt"),
+                  encrypt ? SaveFileError::None : SaveFileError::ChecksumMismatch);
+    }
+}
+
+TEST(SaveFile, CheckSeesTheFormWithoutTheKey) {
+    const auto bytes = *SaveFile::Encode(int32_t{5}, true, "pw", Name);
+    EXPECT_EQ(SaveFile::Check(bytes, true, Name), SaveFileError::None);
+    EXPECT_EQ(SaveFile::Check({bytes.begin(), bytes.end() - 1}, true, Name), SaveFileError::Truncated);
+    EXPECT_EQ(SaveFile::Check(bytes, false, Name), SaveFileError::EncryptionMismatch);
 }

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/store/SaveStore.h"
 
 namespace storetest {
 
-/// A fresh folder under the system's temp folder, removed afterwards; the log is cleared and kept quiet.
+/// A fresh folder under the system's temp folder, removed afterwards (after the queued saves are written);
+/// the log is cleared and kept quiet.
 class TempFolder {
 public:
     TempFolder() {
@@ -21,6 +23,7 @@ public:
         eng::Log::ClearCaptured();
     }
     ~TempFolder() {
+        eng::SaveStore::Flush(); // nothing queued may land after the folder is gone
         std::error_code ec;
         std::filesystem::permissions(_path, std::filesystem::perms::owner_all, ec);
         std::filesystem::remove_all(_path, ec);

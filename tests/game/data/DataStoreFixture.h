@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/store/SaveStore.h"
 
 /// A fresh installation per test: an empty persistent folder, and an assets folder of our own whose
 /// shared Text folder holds the configuration texts a test writes (or the game's own, copied in).
@@ -23,12 +24,14 @@ protected:
         eng::Log::ClearCaptured();
     }
     void TearDown() override {
+        eng::SaveStore::Flush();
         eng::Resources::SetAssetsRoot(_gameAssets);
         std::filesystem::remove_all(_tmp);
     }
 
     /// Starts the engine (again) on the same persistent folder: a restart of the game.
     void StartRun() {
+        eng::SaveStore::Flush(); // as the quit of the run before does
         eng::EngineOptions o;
         o.headless = true;
         o.noRender = true;
@@ -53,6 +56,7 @@ protected:
     /// The configuration folder of the save store.
     std::filesystem::path ConfigFolder() const { return _tmp / "data" / "IOS" / "config"; }
     bool SaveFileExists(const std::string& tag) const {
+        eng::SaveStore::Flush();
         return std::filesystem::exists(ConfigFolder() / ("&tag=" + tag + "PlayerInfo.txt"));
     }
 

@@ -20,6 +20,7 @@ protected:
         eng::Log::ClearCaptured();
     }
     ~SaveKeySchemeStore() override {
+        eng::SaveStore::Flush();
         std::filesystem::remove_all(_root);
         eng::Log::SetEchoToStderr(true);
     }
@@ -49,6 +50,11 @@ TEST(SaveKeyScheme, ComposesFolderTagAndSuffix) {
     EXPECT_EQ(SaveKeyScheme::FileName("关卡进度"), "&tag=关卡进度PlayerInfo.txt");
 }
 
+TEST(SaveKeyScheme, PasswordsAreEncodedAndFoldersKeptAsTheyAre) {
+    EXPECT_EQ(SaveKeyScheme::ComposeKey("/tmp/x/My?Games/IOS/config/", "Gold", "moqiu&fa90817263"),
+              "/tmp/x/My?Games/IOS/config/&tag=GoldPlayerInfo.txt?encrypt=true&password=moqiu%26fa90817263");
+}
+
 TEST(SaveKeyScheme, LevelTagsKeepLeadingZeros) {
     EXPECT_EQ(SaveKeyScheme::LevelTag("Level00"), "00");
     EXPECT_EQ(SaveKeyScheme::LevelTag("Level0"), "0");
@@ -63,16 +69,19 @@ TEST_F(SaveKeySchemeStore, EachTagLivesInItsOwnFile) {
         EXPECT_FALSE(eng::SaveStore::Exists(Key(tag))) << tag;
 
     ASSERT_TRUE(eng::SaveStore::Save(Key(SaveKeyScheme::TagGold), int32_t{10}));
+    ASSERT_TRUE(eng::SaveStore::Flush());
     EXPECT_EQ(Files(), std::vector<std::string>{"&tag=GoldPlayerInfo.txt"});
     EXPECT_TRUE(eng::SaveStore::Exists(Key(SaveKeyScheme::TagGold)));
     EXPECT_FALSE(eng::SaveStore::Exists(Key(SaveKeyScheme::TagTicket)));
 
     ASSERT_TRUE(eng::SaveStore::Save(Key(SaveKeyScheme::TagGold), int32_t{25}));
     EXPECT_EQ(eng::SaveStore::Load<int32_t>(Key(SaveKeyScheme::TagGold)), 25);
+    ASSERT_TRUE(eng::SaveStore::Flush());
     EXPECT_EQ(Files().size(), 1u);
 
     ASSERT_TRUE(eng::SaveStore::Save(Key(SaveKeyScheme::LevelTag("Level00")), std::string("Level00")));
     ASSERT_TRUE(eng::SaveStore::Save(Key(SaveKeyScheme::TagLevelProgress), int32_t{2}));
+    ASSERT_TRUE(eng::SaveStore::Flush());
     EXPECT_EQ(Files(), (std::vector<std::string>{"&tag=00PlayerInfo.txt", "&tag=GoldPlayerInfo.txt",
                                                  "&tag=关卡进度PlayerInfo.txt"}));
     EXPECT_EQ(eng::SaveStore::Load<std::string>(Key("00")), "Level00");
@@ -85,8 +94,9 @@ TEST_F(SaveKeySchemeStore, ThePasswordComesFromTheCaller) {
         eng::SaveStore::Save(SaveKeyScheme::ComposeKey(_config, "Gold", "settingsPassword"), int32_t{7}));
     EXPECT_EQ(eng::SaveStore::Load<int32_t>(SaveKeyScheme::ComposeKey(_config, "Gold", "settingsPassword")),
               7);
+    ASSERT_TRUE(eng::SaveStore::Flush());
     // Under the default password the same file does not authenticate; it is kept aside, not lost.
-    EXPECT_FALSE(eng::SaveStore::Exists(Key("Gold")));
+    EXPECT_FALSE(eng::SaveStore::Load<int32_t>(Key("Gold")));
     EXPECT_FALSE(eng::Log::Contains("settingsPassword"));
     EXPECT_EQ(Files().size(), 1u);
     EXPECT_EQ(Files()[0].rfind("&tag=GoldPlayerInfo.txt.corrupt-", 0), 0u);
