@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/store/SaveStore.h"
 #include "game/data/Model_MenuDataProxy.h"
 #include "game/data/PlayerSave.h"
 #include "game/framework/AudioManager.h"
@@ -34,7 +35,10 @@ protected:
         _audio = AudioManager::Instance();
         _source = _audio->Source();
     }
-    void TearDown() override { std::filesystem::remove_all(_data); }
+    void TearDown() override {
+        eng::SaveStore::Flush(); // queued saves land before the folder goes
+        std::filesystem::remove_all(_data);
+    }
 
     std::filesystem::path _data;
     std::vector<eng::AudioPlayRecord>* _plays = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/store/SaveStore.h"
 #include "engine/ui/ClickListener.h"
 #include "game/data/Model_MenuDataProxy.h"
 #include "game/ui/BasePanel.h"
@@ -39,6 +40,7 @@ protected:
             setenv("XDG_DATA_HOME", _oldDataHome.c_str(), 1);
         else
             unsetenv("XDG_DATA_HOME");
+        eng::SaveStore::Flush(); // queued saves land before the folder goes
         std::filesystem::remove_all(_data);
     }
 

@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebClient.h"
+#include "engine/store/SaveStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/MsgCenter.h"
 
@@ -53,6 +54,7 @@ protected:
         eng::World::Reset();
         eng::Resources::ClearCache();
         eng::Resources::SetAssetsRoot(_gameAssets);
+        eng::SaveStore::Flush(); // queued saves land before the folder goes
         std::filesystem::remove_all(_tmp);
     }
 
