@@ -456,6 +456,16 @@ def btn_click(rnd):
     return tr.buf
 
 
+def star(rnd):
+    tr = Track(0.5)
+    # a bright two-note ping with a sparkle on top: one for each star the victory screen lights
+    tr.add(0, tone(note("G6"), 0.05, "tri", 0.002, 0.04, 0.5, 0.12), 0.45)
+    tr.add(0.06, tone(note("D7"), 0.08, "sine", 0.002, 0.05, 0.5, 0.25, vib=0.004), 0.5)
+    for k in range(5):
+        tr.add(0.08 + k * 0.04, tone(note("G7") * (1 + 0.08 * k), 0.02, "sine", 0.001, 0.02, 0.3, 0.06), 0.07)
+    return tr.buf
+
+
 CLIPS = [
     ("Battle_Bgm00", bgm00, True),
     ("Battle_Bgm01", bgm01, True),
@@ -474,6 +484,7 @@ CLIPS = [
     ("Battle_CrossRiver", cross_river, False),
     ("Battle_CrossWater", cross_water, False),
     ("Btn_Click", btn_click, False),
+    ("Battle_Star", star, False),
 ]
 
 
