@@ -27,6 +27,7 @@ struct EngineState {
     bool background = false;
     double accumulator = 0;
     std::function<void()> frameHook;
+    std::function<void()> closeHandler;
     std::vector<std::function<void(bool)>> focusListeners, backgroundListeners;
 };
 EngineState& E() {
@@ -148,6 +149,15 @@ void Engine::RequestQuit(int exitCode) {
 }
 bool Engine::QuitRequested() {
     return E().quit;
+}
+void Engine::RequestClose() {
+    if (E().closeHandler)
+        E().closeHandler();
+    else
+        RequestQuit(0);
+}
+void Engine::SetCloseHandler(std::function<void()> handler) {
+    E().closeHandler = std::move(handler);
 }
 const EngineOptions& Engine::Options() {
     return E().options;

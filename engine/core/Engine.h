@@ -21,6 +21,12 @@ public:
     static void Shutdown();
     static void RequestQuit(int exitCode = 0);
     static bool QuitRequested();
+    /// The window's close button (called by the platform layer; the automation runner's "close-window").
+    /// With a close handler set the handler decides, so a game can ask the player first; without one the
+    /// run ends with status 0.
+    static void RequestClose();
+    /// Sets the close handler; an empty function clears it. Runs on the main thread.
+    static void SetCloseHandler(std::function<void()> handler);
     static const EngineOptions& Options();
     /// The system of type T, or nullptr.
     template <class T> static T* GetSystem() {

@@ -35,6 +35,8 @@ const VerbSpec kVerbs[] = {
     {"tap-sprite", 1, 1},
     {"drag-sprite", 2, 3},
     {"swipe", 1, 1},
+    {"key", 1, 1},
+    {"close-window", 0, 0},
     {"screenshot", 1, 1},
     {"expect-log", 1, -1},
     {"expect-no-log", 1, -1},
@@ -262,6 +264,17 @@ bool ScenarioRunner::StartStep(const ScenarioStep& s) {
         for (int i = 1; i <= 6; ++i)
             move(cx - dx / 2 + dx * static_cast<float>(i) / 6, cy - dy / 2 + dy * static_cast<float>(i) / 6);
         release(cx + dx / 2, cy + dy / 2);
+    } else if (v == "key") {
+        // Down in one frame, up in the next: the game sees one press.
+        Action down;
+        down.kind = Action::KeyDown;
+        down.target = s.args[0];
+        _actions.push_back(down);
+        Action up = down;
+        up.kind = Action::KeyUp;
+        _actions.push_back(up);
+    } else if (v == "close-window") {
+        Engine::RequestClose();
     } else if (v == "screenshot") {
         auto& hooks = AutomationHooks::Get();
         if (!hooks.screenshot) {
@@ -344,6 +357,11 @@ void ScenarioRunner::BeforeFrame() {
         _pointerX = a.x;
         _pointerY = a.y;
         Input::FeedPointer(0, a.x, a.y, a.kind != Action::Release);
+        ++_action;
+        break;
+    case Action::KeyDown:
+    case Action::KeyUp:
+        Input::FeedKey(a.target, a.kind == Action::KeyDown);
         ++_action;
         break;
     case Action::DragToObject: {

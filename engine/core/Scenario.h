@@ -6,7 +6,7 @@
 namespace eng {
 
 /// One step of an automation scenario (see design: wait, frames, tap, press/move/release, hold,
-/// tap-object, drag-object, tap-sprite, drag-sprite, swipe, screenshot, expect-*, quit).
+/// tap-object, drag-object, tap-sprite, drag-sprite, swipe, key, close-window, screenshot, expect-*, quit).
 struct ScenarioStep {
     int line = 0;
     std::string text; // the line as written, for messages
@@ -40,7 +40,7 @@ private:
     bool _failed = false;
     // Input actions spread over frames: each entry is applied before one frame.
     struct Action {
-        enum Kind { Wait, Press, Move, Release, DragToObject } kind = Wait;
+        enum Kind { Wait, Press, Move, Release, DragToObject, KeyDown, KeyUp } kind = Wait;
         float x = 0, y = 0;
         std::string target; // for DragToObject
         int frames = 0;     // DragToObject: frames to spend moving

@@ -35,7 +35,8 @@ float SdlWindow::PixelScale() {
     return w > 0 && pw > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
 }
 
-/// SDL start-up, the window, and the event pump feeding input, focus, resizes and quit to the engine.
+/// SDL start-up, the window, and the event pump feeding input, focus, resizes, the close button and quit
+/// to the engine.
 class SdlPlatform : public EngineSystem {
 public:
     int Order() const override { return -1000; }
@@ -45,6 +46,9 @@ public:
         if (options.headless) return true;             // no window; drawing goes offscreen, sound is recorded
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // fingers arrive as touches only
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // The close button arrives as a window event the game may answer with a question; only a quit
+        // from outside (a signal, the system logging out) ends the run at once.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("window: SDL video cannot start: ") + SDL_GetError() +
                        "; drawing offscreen");
@@ -126,7 +130,9 @@ private:
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;
-                std::string name = SDL_GetKeyName(e.key.keysym.sym);
+                // Android's back key is the phone's Esc.
+                std::string name =
+                    e.key.keysym.sym == SDLK_AC_BACK ? "escape" : SDL_GetKeyName(e.key.keysym.sym);
                 std::transform(name.begin(), name.end(), name.begin(),
                                [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
                 if (!name.empty()) Input::FeedKey(name, e.type == SDL_KEYDOWN);
@@ -134,6 +140,9 @@ private:
             }
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    Engine::RequestClose();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     Engine::SetFocus(true);
                     break;
