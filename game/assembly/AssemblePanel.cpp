@@ -330,6 +330,7 @@ void AssemblePanel::HandOver() {
     }
     Model_CarDataProxy::Instance().CurrentCarDataModel =
         Model_CarDataModel(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
+    Model_CarDataProxy::Instance().SaveCurrentCar();
     eng::Log::Info("assembled vehicle: " + parts[0] + " " + parts[1] + " " + parts[2] + " " + parts[3] + " " +
                    parts[4] + " " + parts[5]);
     ShowUITransition(SysConst::ASSET_UI_LEVELPANEL);

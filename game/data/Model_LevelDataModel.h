@@ -7,8 +7,8 @@ class Model_LevelDataModel {
 public:
     /// The level's name, for example "Level00".
     std::string Name;
-    /// Whether the level has been won (not saved).
+    /// Whether the level has been won; restored from the kept stars.
     bool IsVictory = false;
-    /// Stars of the level; carried, used by nothing in the game (not saved).
+    /// The best stars of the level's won runs, 0 to 3; kept in the save store.
     int32_t StarCount = 0;
 };

@@ -57,13 +57,21 @@ void Model_LevelDataProxy::LoadingLevelInfo() {
     if (!PlayerSave::Exists(SaveKeyScheme::LevelTag(listed.front().Name))) {
         for (Model_LevelDataModel& level : listed)
             AddLevelData(std::move(level));
+        LoadStars();
         return;
     }
-    // Saved names replace the configured ones; results and stars are not saved, so they start afresh.
+    // Saved names replace the configured ones; the results come back from the kept stars alone.
     for (const Model_LevelDataModel& level : listed) {
         Model_LevelDataModel restored;
         std::optional<std::string> saved = PlayerSave::Load<std::string>(SaveKeyScheme::LevelTag(level.Name));
-        if (saved) {
+        if (saved &&
+            CommonUtils::FilterStringToIntNum(*saved) != CommonUtils::FilterStringToIntNum(level.Name)) {
+            // A name of another number would file the level under that number, a level the game lacks.
+            eng::Log::Warning("level data: the name \"" + *saved + "\" saved under the tag \"" +
+                              SaveKeyScheme::LevelTag(level.Name) + "\" is not that level; using \"" +
+                              level.Name + "\" from the configuration");
+            restored.Name = level.Name;
+        } else if (saved) {
             restored.Name = std::move(*saved);
         } else {
             // The names are always saved together; a lone missing one keeps the configured name.
@@ -74,6 +82,42 @@ void Model_LevelDataProxy::LoadingLevelInfo() {
         }
         AddLevelData(std::move(restored));
     }
+    LoadStars();
+}
+
+void Model_LevelDataProxy::LoadStars() {
+    for (auto& [number, level] : _levelDataDic) {
+        const std::string tag = SaveKeyScheme::StarsTag(level.Name);
+        if (!PlayerSave::Exists(tag)) continue;
+        // A damaged file or another type is logged by the store and leaves the level as it was.
+        std::optional<int32_t> stars = PlayerSave::Load<int32_t>(tag);
+        if (!stars) continue;
+        if (*stars < 0 || *stars > kMaxStars) {
+            eng::Log::Warning("level data: the stars saved under the tag \"" + tag + "\" are " +
+                              std::to_string(*stars) + ", not 0 to " + std::to_string(kMaxStars) +
+                              "; the level starts with none");
+            continue;
+        }
+        level.StarCount = *stars;
+        level.IsVictory = *stars > 0;
+    }
+}
+
+bool Model_LevelDataProxy::RecordVictory(int32_t levelIndex, int32_t stars) {
+    stars = std::clamp(stars, int32_t{1}, kMaxStars);
+    Model_LevelDataModel* level = GetLevelData(levelIndex);
+    const int32_t before = level ? level->StarCount : 0;
+    _lastRun = {levelIndex, stars, stars > before};
+    SetLevelStateData(levelIndex, true);
+    if (!level || stars <= before) return false;
+    level->StarCount = stars;
+    PlayerSave::Save(SaveKeyScheme::StarsTag(level->Name), stars);
+    return true;
+}
+
+void Model_LevelDataProxy::RecordDefeat(int32_t levelIndex) {
+    // A lost run marks nothing: a level won before stays won with its stars.
+    _lastRun = {levelIndex, 0, false};
 }
 
 void Model_LevelDataProxy::AddLevelData(Model_LevelDataModel record) {

@@ -34,3 +34,7 @@ std::string SaveKeyScheme::FileName(std::string_view tag) {
 std::string SaveKeyScheme::LevelTag(std::string_view levelName) {
     return CommonUtils::FilterStringToStringNum(levelName);
 }
+
+std::string SaveKeyScheme::StarsTag(std::string_view levelName) {
+    return "Stars" + LevelTag(levelName);
+}

@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view TagMute = "Mute";
     static constexpr std::string_view TagLoop = "Loop";
     static constexpr std::string_view TagTip = "Tip";
+    /// The last assembled vehicle: its six part names joined by ",", in the order of `Model_CarDataModel`.
+    static constexpr std::string_view TagCurrentCar = "CurrentCar";
 
     /// `KEYFILE_PLAYINFO` with the given password: "PlayerInfo.txt?encrypt=true&password=" + the encoded
     /// password (the default password reads as it is).
@@ -39,4 +41,6 @@ public:
 
     /// The tag of a level: the digits of its name ("Level00" gives "00", keeping leading zeros).
     static std::string LevelTag(std::string_view levelName);
+    /// The tag of a level's best stars (32-bit integer 0-3): "Stars" + `LevelTag` ("Stars00").
+    static std::string StarsTag(std::string_view levelName);
 };

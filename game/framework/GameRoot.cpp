@@ -7,6 +7,7 @@
 #include "engine/core/RegisterComponent.h"
 #include "engine/core/Scene.h"
 #include "game/data/KnapsackManager.h"
+#include "game/data/Model_CarDataProxy.h"
 #include "game/data/Model_LevelDataProxy.h"
 #include "game/data/Model_MenuDataProxy.h"
 #include "game/framework/AudioManager.h"
@@ -69,6 +70,8 @@ void GameRoot::InitGameConfig() {
     Model_LevelDataProxy::Instance().LoadingLevelInfo();
     Model_MenuDataProxy::Instance().LoadingMenuInfo();
     KnapsackManager::Instance().LoadingKnapsackDataInfo();
+    // The kept vehicle is checked against the catalogue, so it comes after it.
+    Model_CarDataProxy::Instance().LoadingCarInfo();
 }
 
 void GameRoot::Start() {

@@ -22,8 +22,8 @@ public:
     /// First frame: pushes "StartPanel" and starts "Battle_Bgm00" looping.
     void Start() override;
 
-    /// Loads the level table, the menu values (which also apply the saved mute setting to the audio
-    /// player) and the parts catalogue, in this order.
+    /// Loads the level table (with the kept stars), the menu values (which also apply the saved mute
+    /// setting to the audio player), the parts catalogue and the kept vehicle, in this order.
     void InitGameConfig();
 
     /// The start-up object of this run, or nullptr before start-up (and after the world is reset).
