@@ -43,6 +43,7 @@ public:
     static inline const std::string ASSET_AUDIO_BA_ENDTRANSPORTBOX = "Battle_EndTransportBox";
     static inline const std::string ASSET_AUDIO_BA_CROSSRIVER = "Battle_CrossRiver";
     static inline const std::string ASSET_AUDIO_BA_CROSSWATER = "Battle_CrossWater";
+    static inline const std::string ASSET_AUDIO_BA_STAR = "Battle_Star";
 
     /// The file-and-options suffix of every save key: "PlayerInfo.txt?encrypt=true&password=" followed by
     /// the save password of the build settings, percent-encoded ("moqiufa90817263" unless they name a
@@ -77,6 +78,8 @@ public:
     static inline const std::string MVC_BattlePanel_CompleteGame = "MVC_BattlePanel_CompleteGame";
     /// Payload not read.
     static inline const std::string MVC_BattlePanel_GameOver = "MVC_BattlePanel_GameOver";
+    /// `BoxDelivery`: the level's boxes and those loaded at the finish, sent just before the completion.
+    static inline const std::string MVC_BattlePanel_UpdateBoxes = "MVC_BattlePanel_UpdateBoxes";
 
     static inline const std::string MVC_CarOperator = "MVC_CarOperator";
     /// bool: whether the vehicle may drive.

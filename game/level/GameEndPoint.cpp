@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegisterComponent.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -115,8 +116,29 @@ eng::Routine GameEndPoint::EndGame() {
     AudioManager::Instance()->PlayOneShot(SysConst::ASSET_AUDIO_BA_ENDTRANSPORTBOX);
     co_await eng::WaitForSeconds{2};
 
-    _messageData.Key = SysConst::MVC_BattlePanel_CompleteGame;
+    _messageData.Key = SysConst::MVC_BattlePanel_UpdateBoxes;
+    _messageData.Values = CountBoxes();
     MsgCenter::SendMessage(SysConst::MVC_BattlePanel, _messageData);
+    _messageData.Key = SysConst::MVC_BattlePanel_CompleteGame;
+    _messageData.Values.reset();
+    MsgCenter::SendMessage(SysConst::MVC_BattlePanel, _messageData);
+}
+
+BoxDelivery GameEndPoint::CountBoxes() const {
+    BoxDelivery count;
+    std::vector<BoxCtr*> boxes;
+    if (eng::Scene* scene = gameObject()->scene()) {
+        for (eng::GameObject* root : scene->roots()) {
+            boxes.clear();
+            root->GetComponentsInChildren<BoxCtr>(boxes, true);
+            count.total += static_cast<int32_t>(boxes.size());
+        }
+    }
+    // The boxes moved into the bed are parented to the finish.
+    boxes.clear();
+    gameObject()->GetComponentsInChildren<BoxCtr>(boxes, true);
+    count.delivered = static_cast<int32_t>(boxes.size());
+    return count;
 }
 
 void GameEndPoint::CurMotion(int index) {

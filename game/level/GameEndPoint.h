@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/JointMotor2D.h"
+#include "game/framework/BoxDelivery.h"
 #include "game/framework/MessageData.h"
 
 namespace eng {
@@ -23,7 +24,8 @@ class BoxCtr;
 /// and starts `EndGame`: firework and "Battle_EndFlower", the vehicle held ("MVC_CarOperator_DirverState"
 /// false), after 1 s each box within 5 units in x flies into its bed slot 0.2 s apart, 3 s later the
 /// transport drives off at motor speed 300 with "Battle_EndTransportBox", and 2 s after that the HUD gets
-/// "MVC_BattlePanel_CompleteGame": 6 s after arrival plus 0.2 s per box moved.
+/// "MVC_BattlePanel_CompleteGame": 6 s after arrival plus 0.2 s per box moved. Just before it, the HUD gets
+/// "MVC_BattlePanel_UpdateBoxes" with the level's boxes and those in the bed, for the run's stars.
 class GameEndPoint : public eng::Component {
 public:
     /// Motor speed of the transport's wheels when it drives off (degrees per second).
@@ -41,6 +43,8 @@ public:
 
     /// The boxes found at the last arrival, in hierarchy order (entries may have been destroyed since).
     std::vector<BoxCtr*> BoxCtrs() const;
+    /// Every box of this finish's scene, and those moved into the bed so far.
+    BoxDelivery CountBoxes() const;
 
 protected:
     void Start() override;

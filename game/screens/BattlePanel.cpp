@@ -7,10 +7,12 @@
 #include "engine/core/RegisterComponent.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "game/data/Model_LevelDataProxy.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/FileLog.h"
 #include "game/framework/MsgCenter.h"
 #include "game/framework/SysConst.h"
+#include "game/screens/StarRule.h"
 #include "game/util/TransformExtension.h"
 
 DG_REGISTER_COMPONENT(BattlePanel);
@@ -57,8 +59,12 @@ void BattlePanel::OnEnter(const std::any& msg) {
     _timer = 0;
     _isEnd = false;
     _isGameOver = false;
+    _boxes = {};
     _energyCount = kEnergyStart;
     _isStart = true;
+    ++_runs;
+    eng::Log::Info("BattlePanel: run " + std::to_string(_runs) + " starts at " +
+                   std::to_string(eng::Time::realtimeSinceStartup()) + " s");
 }
 
 void BattlePanel::OnExit() {
@@ -90,6 +96,11 @@ void BattlePanel::OnMessage(const MessageData& data) {
         _isEnd = true;
     } else if (data.Key == SysConst::MVC_BattlePanel_GameOver) {
         _isGameOver = true;
+    } else if (data.Key == SysConst::MVC_BattlePanel_UpdateBoxes) {
+        if (const BoxDelivery* boxes = data.ValuesAs<BoxDelivery>())
+            _boxes = *boxes;
+        else
+            eng::Log::Error("BattlePanel: \"" + data.Key + "\" must carry the boxes; the count is unchanged");
     }
 }
 
@@ -110,15 +121,28 @@ void BattlePanel::Update() {
         _energyCount = 0;
         Lose();
     } else if (_isEnd) {
-        _isStart = false;
-        ShowUI(SysConst::ASSET_UI_SETTLEMENTPANEL, true);
+        Win();
         return; // the bar keeps its last fill
     }
     SetBarFill(_energyCount / kEnergyMax);
 }
 
+void BattlePanel::Win() {
+    _isStart = false;
+    const RunOutcome run{true, _boxes.total, _boxes.delivered, _energyCount};
+    const int32_t stars = StarRule::Stars(run);
+    Model_LevelDataProxy& levels = Model_LevelDataProxy::Instance();
+    const bool best = levels.RecordVictory(levels.CurrentLevelIndex, stars);
+    eng::Log::Info("level " + std::to_string(levels.CurrentLevelIndex + 1) +
+                   " won: " + std::to_string(stars) + " stars (boxes " + std::to_string(_boxes.delivered) +
+                   " of " + std::to_string(_boxes.total) + ", energy " +
+                   std::to_string(static_cast<int>(_energyCount)) + ")" + (best ? ", a new best" : ""));
+    ShowUI(SysConst::ASSET_UI_SETTLEMENTPANEL, true);
+}
+
 void BattlePanel::Lose() {
     _isStart = false;
+    Model_LevelDataProxy::Instance().RecordDefeat(Model_LevelDataProxy::Instance().CurrentLevelIndex);
     ShowUI(SysConst::ASSET_UI_SETTLEMENTPANEL, false);
     _messageData.Key = SysConst::MVC_CarOperator_GameOver;
     MsgCenter::SendMessage(SysConst::MVC_CarOperator, _messageData);

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 
+#include "game/framework/BoxDelivery.h"
 #include "game/framework/MessageData.h"
 #include "game/framework/MessageHandler.h"
 #include "game/ui/BasePanel.h"
@@ -14,8 +15,10 @@ class Image;
 /// (a little more than a second apart, on game time), +value for every "MVC_BattlePanel_UpdateEnergy",
 /// clamped to 0..100. It ends the run once: in defeat when a pool reports game over or the energy reaches
 /// 0 (checked in that order, both before a completion in the same frame), in victory when the finish point
-/// reports completion; it then opens "SettlementPanel" with true or false. Its back button opens the quit
-/// dialog. Pop-up over the level, lets touches through, closes every other panel when opened.
+/// reports completion; it then opens "SettlementPanel" with true or false. Before that it records the run
+/// in the level store: a victory with its stars (`StarRule`: the finish, every box loaded as the finish
+/// reported with "MVC_BattlePanel_UpdateBoxes", the energy left), a defeat as such. Its back button opens
+/// the quit dialog. Pop-up over the level, lets touches through, closes every other panel when opened.
 ///
 /// Template "BattlePanel": the bar "EnergyProgressImg" (a filled image), the marker "EnergyFullImg" and
 /// "BackBtn"; the gem target "EnergyTipImg" that the vehicle looks up under "UICanvas".
@@ -39,6 +42,8 @@ public:
     bool isDriver() const { return _isDriver; }
     bool isEnd() const { return _isEnd; }
     bool isGameOver() const { return _isGameOver; }
+    /// The boxes the finish reported for this run (none until it does).
+    const BoxDelivery& boxes() const { return _boxes; }
     /// The bar's fill amount (0 when the bar is missing).
     float BarFill() const;
     /// Whether the full marker is shown.
@@ -51,6 +56,7 @@ protected:
 private:
     void OnMessage(const MessageData& data);
     void Lose();
+    void Win();
     void SetBarFill(float fill);
     void SetFullMarker(bool shown);
 
@@ -63,6 +69,8 @@ private:
     bool _isDriver = false;
     bool _isEnd = false;
     bool _isGameOver = false;
+    BoxDelivery _boxes;
+    int _runs = 0; // runs started since the program started, for the log
     MessageData _messageData;
     MessageHandler _handler;
 };

@@ -1,30 +1,22 @@
 #include "game/screens/LevelPanel.h"
 
-#include <array>
-#include <utility>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegisterComponent.h"
+#include "game/data/Model_LevelDataProxy.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/LanguageManager.h"
 #include "game/framework/MsgCenter.h"
-#include "game/framework/SceneLoadManager.h"
 #include "game/framework/SysConst.h"
-#include "game/services/AdManager.h"
+#include "game/screens/LevelLauncher.h"
+#include "game/util/CommonUtils.h"
 #include "game/util/TransformExtension.h"
 
 DG_REGISTER_COMPONENT(LevelPanel);
 
 namespace {
 const std::string kLevelButton = "LevelSelectBtn";
-const std::string kStartLevelEvent = "开始关卡";
-const std::array<std::pair<const char*, const char*>, 4> kLevelScenes{{
-    {"Level00", "FirstBattleScene"},
-    {"Level01", "SecondBattleScene"},
-    {"Level02", "ThirdBattleScene"},
-    {"Level03", "FourthBattleScene"},
-}};
+const std::string kWonMark = "WonMark";
 } // namespace
 
 void LevelPanel::Awake() {
@@ -57,35 +49,33 @@ void LevelPanel::OnMessage(const MessageData&) {
     // The menu store announces the gold here ("MVC_LevelPanel_UpdateGoldInfo"); this screen shows none.
 }
 
+void LevelPanel::OnEnter(const std::any& msg) {
+    BasePanel::OnEnter(msg);
+    ShowProgress();
+}
+
+void LevelPanel::ShowProgress() {
+    Model_LevelDataProxy& levels = Model_LevelDataProxy::Instance();
+    for (int32_t index = 0; index < LevelLauncher::kLevelCount; ++index) {
+        eng::Transform* card =
+            TransformExtension::FindRecursively(transform(), LevelLauncher::LevelName(index));
+        if (!card) continue;
+        const Model_LevelDataModel* level = levels.GetLevelData(index);
+        const int32_t stars = level ? level->StarCount : 0;
+        for (int32_t star = 1; star <= Model_LevelDataProxy::kMaxStars; ++star)
+            if (eng::Transform* lit =
+                    TransformExtension::FindRecursively(card, "Star" + std::to_string(star)))
+                lit->gameObject()->SetActive(star <= stars);
+        if (eng::Transform* won = TransformExtension::FindRecursively(card, kWonMark))
+            won->gameObject()->SetActive(level && level->IsVictory);
+    }
+}
+
 std::optional<std::string> LevelPanel::SceneForLevel(const std::string& parentName) {
-    for (const auto& [level, scene] : kLevelScenes)
-        if (parentName == level) return std::string(scene);
-    return std::nullopt;
+    return LevelLauncher::SceneForLevel(parentName);
 }
 
 void LevelPanel::SelectLevel(eng::GameObject* button) {
-    AdManager* ads = AdManager::Instance();
-    ads->ShowInterstitial(nullptr);
     eng::GameObject* parent = button ? button->ParentObject() : nullptr;
-    const std::string parentName = parent ? parent->name() : std::string();
-    const char last = parentName.empty() ? '\0' : parentName.back();
-    if (last < '0' || last > '9') {
-        eng::Log::Error("LevelPanel: the level button's parent \"" + parentName +
-                        "\" does not end in a level digit; no level chosen");
-        return;
-    }
-    const int level = last - '0';
-    ads->LogEvent(kStartLevelEvent + std::to_string(level + 1));
-    ads->currLevel = level;
-    std::optional<std::string> scene = SceneForLevel(parentName);
-    if (!scene) {
-        eng::Log::Warning("LevelPanel: \"" + parentName + "\" is not a level; no scene is loaded");
-        return;
-    }
-    SceneLoadManager* loader = SceneLoadManager::Instance();
-    if (!loader) {
-        eng::Log::Error("LevelPanel: no scene loader; \"" + *scene + "\" cannot be loaded");
-        return;
-    }
-    loader->LoadSceneAsync(*scene, [this](const std::any&) { ShowUI(SysConst::ASSET_UI_BATTLEPANEL); });
+    LevelLauncher::Launch(parent ? parent->name() : std::string());
 }

@@ -1,5 +1,6 @@
 #include "game/screens/QuitPanel.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegisterComponent.h"
 #include "engine/core/Time.h"
@@ -24,6 +25,8 @@ void QuitPanel::Awake() {
     BasePanel::Awake();
     _chObj = FindObject(transform(), "ChPanel");
     _enObj = FindObject(transform(), "ENPanel");
+    _chGameObj = FindObject(transform(), "ChGamePanel");
+    _enGameObj = FindObject(transform(), "ENGamePanel");
     RegisterAllBtnEvents("EnterBtn", [this](eng::GameObject* obj) { OnClickEnter(obj); });
     RegisterAllBtnEvents("CancelBtn", [this](eng::GameObject* obj) { OnClickBack(obj); });
 }
@@ -40,9 +43,13 @@ void QuitPanel::RegisterMessage() {}
 void QuitPanel::OnEnter(const std::any& msg) {
     BasePanel::OnEnter(msg);
     eng::Time::SetTimeScale(0);
-    if (_chObj) _chObj->SetActive(false);
-    if (_enObj) _enObj->SetActive(false);
-    if (eng::GameObject* shown = LanguageManager::isChineseVersion ? _chObj : _enObj) shown->SetActive(true);
+    const std::string* text = std::any_cast<std::string>(&msg);
+    _quitGame = text && *text == kQuitGame;
+    for (eng::GameObject* version : {_chObj, _enObj, _chGameObj, _enGameObj})
+        if (version) version->SetActive(false);
+    eng::GameObject* shown = LanguageManager::isChineseVersion ? (_quitGame ? _chGameObj : _chObj)
+                                                               : (_quitGame ? _enGameObj : _enObj);
+    if (shown) shown->SetActive(true);
 }
 
 void QuitPanel::OnExit() {
@@ -51,6 +58,11 @@ void QuitPanel::OnExit() {
 }
 
 void QuitPanel::OnClickEnter(eng::GameObject*) {
+    if (_quitGame) {
+        eng::Log::Info("QuitPanel: the player quits the game");
+        eng::Engine::RequestQuit(0);
+        return;
+    }
     SceneLoadManager* loader = SceneLoadManager::Instance();
     if (!loader) {
         eng::Log::Error("QuitPanel: no scene loader; \"" + kStartScene + "\" cannot be loaded");

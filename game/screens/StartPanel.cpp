@@ -56,6 +56,13 @@ void StartPanel::InitUIData() {
 
 void StartPanel::RegisterMessage() {}
 
+void StartPanel::OnEnter(const std::any& msg) {
+    BasePanel::OnEnter(msg);
+    if (!_left) return;
+    _left = false;
+    if (_selfArm) _selfArm->Play(LanguageManager::isChineseVersion ? kChLoop : kEnLoop, 0);
+}
+
 void StartPanel::ActivationStartBtn() {
     if (_startBtn) _startBtn->SetActive(true);
 }
@@ -84,6 +91,7 @@ void StartPanel::OnStartClick(eng::GameObject*) {
         ads->ShowBanner();
     }
     if (_selfArm) _selfArm->Stop();
+    _left = true;
     if (UIManger* ui = UIManger::Instance()) ui->PushTransition(SysConst::ASSET_UI_ASSEMBLEPANEL);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -41,6 +42,9 @@ public:
     void InitUIData() override;
     /// The start screen listens to nothing.
     void RegisterMessage() override;
+    /// The base enter; coming back to the screen (a step back from the garage) plays the title's loop
+    /// again, which the start button stopped.
+    void OnEnter(const std::any& msg) override;
 
     /// Shows the start button.
     void ActivationStartBtn();
@@ -61,4 +65,5 @@ private:
 
     eng::ArmatureComponent* _selfArm = nullptr; // a part of this panel: lives as long as we do
     eng::GameObject* _startBtn = nullptr;
+    bool _left = false; // the start button was used since the screen last opened
 };

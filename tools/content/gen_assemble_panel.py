@@ -256,6 +256,27 @@ def dialog_buttons():
             push_button("HelpBtn", "UICommon/Btn_Help", 250, "InstructionPanel")]
 
 
+def garage_corner():
+    """Top right: the step back to the start screen and, below it, the kept vehicle ready to drive (a
+    tap goes straight to the level selection; the screen shows it only while a vehicle is kept)."""
+    back = node("BackBtn", rect((-40, -36), (130, 130), anchor=(1, 1), pivot=(1, 1)),
+                [image("UICommon/Btn_Back"), {"type": "Button"}, {"type": "BackButton"}])
+    scale = 0.5
+    wheel = lambda name, p: node(name, rect((p[0] * scale - 60, p[1] * scale + 8), (WHEEL_SIZE[0] * scale,
+                                                                                    WHEEL_SIZE[1] * scale)),
+                                 [image(raycast=False, preserve=True)])
+    drive = node("DriveBtn", stretch(), [image("UICommon/Btn_Wide_Green"), {"type": "Button"}], [
+        node("KeptBody", rect((-60, 8), (BODY_SIZE[0] * scale, BODY_SIZE[1] * scale)),
+             [image(raycast=False, preserve=True)]),
+        wheel("KeptWheelLeft", LEFT_WHEEL),
+        wheel("KeptWheelRight", RIGHT_WHEEL),
+        node("Icon", rect((110, 4), (96, 96)), [image("UICommon/Btn_Play", raycast=False)]),
+    ], active=False)
+    offer = node("KeptCar", rect((-40, -200), (360, 170), anchor=(1, 1), pivot=(1, 1)),
+                 [{"type": "KeptCarOffer"}], [drive])
+    return [back, offer]
+
+
 def assemble_panel():
     car_stage = node("CarStage", rect((0, -200), (0, 0)),
                      [], [sample_vehicle(i, (-150, 420)) for i in range(10)] + [hopper()])
@@ -268,6 +289,7 @@ def assemble_panel():
         part_list(),
         car_stage,
         *dialog_buttons(),
+        *garage_corner(),
         node("MaskImg", stretch(), [image(color=[0, 0, 0, 0])], active=False),
         node("loading", rect((0, 60), (120, 120)),
              [image("UICommon/Loading_Wheel", raycast=False), hint_loop("Spin", 0, 1.0)], active=False),

@@ -127,6 +127,10 @@ def quit_panel():
         quit_version("ChPanel", "退出关卡", "确定要离开这一关吗？\n本关的进度不会保留。", "退出", "继续", True),
         quit_version("ENPanel", "Leave level", "Leave this level?\nThis run's progress will be lost.", "Leave",
                      "Keep going", False),
+        # The same dialog on the start screen and at the window's close button: quit the game.
+        quit_version("ChGamePanel", "退出游戏", "确定要退出游戏吗？\n造好的车和星星都会保留。", "退出", "再玩一会", False),
+        quit_version("ENGamePanel", "Quit game", "Quit the game?\nYour vehicle and stars are kept.", "Quit",
+                     "Keep playing", False),
     ])
 
 

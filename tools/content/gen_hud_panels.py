@@ -6,14 +6,18 @@
 Outputs (Python standard library only, deterministic):
   assets/Resources/ShareScene/UIPrefab/BattlePanel.json      the HUD: energy bar, gem target, back button
   assets/Resources/ShareScene/UIPrefab/SettlementPanel.json  the result screen: two backgrounds, each with
-                                                             its armature player, and the back button
+                                                             its armature player (the victory one with
+                                                             the stars the screen lights), and the
+                                                             home, retry and next buttons
   assets/Resources/ShareScene/Armature/Result.json           the result parts and the four clips
 
 Coordinates are canvas pixels (1920x1080, y up), centred unless anchored elsewhere. Both panels start
 hidden (canvas group at 0); the panel stack shows them.
 
 The result armature holds the parts of both outcomes, every one authored transparent; a clip fades in
-only its own parts, so the victory player and the defeat player can share the file. Clips:
+only its own parts, so the victory player and the defeat player can share the file. Both outcomes fade
+in three empty stars; the victory's earned stars ("ResultStars/Star1".."Star3", over the empty ones) are
+lit by the screen itself, one after another. Clips:
 "zhongwen_chengg" / "yingwen_chengg" (victory, Chinese / English title) and "zhongwen_shibai" /
 "yingwen_shibai" (defeat).
 """
@@ -98,6 +102,8 @@ def battle_panel():
         node("EnergyProgressImg", rect((44, 0), (560, 70)), [
             image("UICommon/EnergyBar_Fill", imageType="Filled", fillMethod="Horizontal", fillAmount=0.5)]),
         node("EnergyFullImg", rect((44, 0), (600, 114)), [image("UICommon/EnergyBar_Full")], active=False),
+        # The half-way mark: a run that finishes with the bar at least this full earns a star.
+        node("EnergyHalfMark", rect((44, -50), (44, 44)), [image("UICommon/Icon_Star")]),
         # Last, so the icon overlaps the bar's left end.
         node("EnergyTipImg", rect((-288, 0), (124, 124)), [image("UICommon/Icon_Energy")]),
     ])
@@ -115,17 +121,28 @@ def battle_panel():
 
 # --- the result screen -----------------------------------------------------------------------------------
 def settlement_panel():
-    def outcome(background, sprite, armature):
+    def outcome(background, sprite, armature, extra=()):
         return node(background, stretch(), [image(sprite)], [
             node(armature, stretch(), [{"type": "ArmatureComponent", "armature": "ShareScene/Armature/Result"}]),
-        ], active=False)
+        ] + list(extra), active=False)
+
+    # Lit by the screen over the armature's empty stars, hidden until then.
+    stars = node("ResultStars", stretch(), children=[
+        node(f"Star{i + 1}", rect(p, (140, 140)), [image("TitleArt/Result_Star")], active=False)
+        for i, p in enumerate(STAR_SLOTS)])
+
+    def way_on(name, sprite, icon, x):
+        return button(name, sprite, rect((x, -400), (380, 150)), [
+            node("Icon", rect((0, 4), (110, 110)), [image(icon)]),
+        ])
 
     return panel_root("SettlementPanel", {"type": "SettlementPanel"}, [
-        outcome("VectoryBackGround", "UIBackgrounds/Bg_Victory", "VectoryArmature"),
+        outcome("VectoryBackGround", "UIBackgrounds/Bg_Victory", "VectoryArmature", [stars]),
         outcome("DefaultBackGround", "UIBackgrounds/Bg_Defeat", "DefaultArmature"),
-        button("BackBtn", "UICommon/Btn_Wide_Green", rect((0, -400), (380, 150)), [
-            node("Icon", rect((0, 4), (110, 110)), [image("UICommon/Btn_Home")]),
-        ]),
+        # Home on the left, the same level again in the middle, the next level (victory only) on the right.
+        way_on("BackBtn", "UICommon/Btn_Wide_Blue", "UICommon/Btn_Home", -440),
+        way_on("RetryBtn", "UICommon/Btn_Wide_Green", "UICommon/Btn_Replay", 0),
+        way_on("NextBtn", "UICommon/Btn_Wide_Green", "UICommon/Btn_Play", 440),
     ])
 
 
@@ -152,8 +169,7 @@ def result_parts():
     return [
         part("Trophy", "TitleArt/Result_Trophy", (0, -70), (300, 360), 0.2),
         part("SadCloud", "TitleArt/Result_SadCloud", (0, -40), (430, 310), 1),
-    ] + [part(f"Star{i}", "TitleArt/Result_Star", p, (140, 140), 0.2) for i, p in enumerate(STAR_SLOTS)] \
-      + [part(f"EmptyStar{i}", "TitleArt/Result_StarEmpty", p, (140, 140), 1) for i, p in enumerate(STAR_SLOTS)] \
+    ] + [part(f"EmptyStar{i}", "TitleArt/Result_StarEmpty", p, (140, 140), 1) for i, p in enumerate(STAR_SLOTS)] \
       + [part(f"Confetti{i}", f"TitleArt/Result_Confetti0{k}", (x, 640), (60, 60), 1)
          for i, (x, k, _) in enumerate(CONFETTI)] + [
         node("RibbonWin", rect((0, 390), (860, 170)), [image("TitleArt/Result_RibbonWin"), dict(HIDDEN)],
@@ -178,11 +194,11 @@ def victory_clip(lang):
         "Trophy": [key(0, alpha=0, scale=0.2), key(0.35, "OutBack", alpha=0, scale=0.2),
                    key(0.95, "InOutSine", alpha=1, scale=1.1), key(1.25, scale=1.0)],
     }
+    # The empty stars settle first; the screen lights the earned ones over them from 1.2 s on.
     for i, _ in enumerate(STAR_SLOTS):
-        start = 1.0 + 0.25 * i
-        tracks[f"Star{i}"] = [key(0, alpha=0, scale=0.2, rotation=-90),
-                              key(start, "OutBack", alpha=0, scale=0.2, rotation=-90),
-                              key(start + 0.4, alpha=1, scale=1.0 if i != 1 else 1.2, rotation=0)]
+        start = 0.6 + 0.15 * i
+        tracks[f"EmptyStar{i}"] = [key(0, alpha=0, scale=0.6), key(start, "OutQuad", alpha=0, scale=0.6),
+                                   key(start + 0.35, alpha=0.9, scale=1.0)]
     for i, (x, _, spin) in enumerate(CONFETTI):
         start = 0.2 + 0.15 * (i % 4)
         tracks[f"Confetti{i}"] = [key(0, position=[x, 640], alpha=0, rotation=0),

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/sdk/SimulatedAnalyticsKit.h"
 #include "engine/ui/ClickListener.h"
+#include "game/data/Model_LevelDataProxy.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/SysConst.h"
 #include "game/screens/SettlementPanel.h"
@@ -146,4 +147,89 @@ TEST_F(SettlementPanelTest, TheBackButtonReloadsTheStartSceneAndOpensTheGarage) 
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->gameObject()->name(), SysConst::ASSET_UI_ASSEMBLEPANEL);
     EXPECT_FALSE(panel->IsShown());
+}
+
+namespace {
+/// Clicks the result screen's button `name`.
+void Click(SettlementPanel* panel, const char* name) {
+    eng::Transform* t = TransformExtension::FindRecursively(panel->transform(), name);
+    ASSERT_NE(t, nullptr) << name;
+    t->gameObject()->GetComponent<eng::ClickListener>()->onClick.Invoke(t->gameObject());
+}
+} // namespace
+
+TEST_F(SettlementPanelTest, AVictoryLightsTheRecordedStarsOneAfterAnotherEachWithItsSound) {
+    for (int stars : {1, 2, 3}) {
+        SCOPED_TRACE(stars);
+        Boot("en_US", "linux");
+        LoadStartScene();
+        Frames(1);
+        Model_LevelDataProxy& levels = Model_LevelDataProxy::Instance();
+        levels.CurrentLevelIndex = 1;
+        levels.RecordVictory(1, stars);
+        Plays().clear();
+        UIManger::Instance()->Push(SysConst::ASSET_UI_SETTLEMENTPANEL, true);
+        panel =
+            dynamic_cast<SettlementPanel*>(UIManger::Instance()->GetUI(SysConst::ASSET_UI_SETTLEMENTPANEL));
+        EXPECT_EQ(panel->LitStars(), 0);
+        RunSeconds(SettlementPanel::kFirstStarDelay + 0.05);
+        EXPECT_EQ(panel->LitStars(), 1) << "the first star lights alone";
+        RunSeconds(3);
+        EXPECT_EQ(panel->LitStars(), stars);
+        int pings = 0;
+        for (const auto& play : Plays())
+            if (play.clip == SysConst::ASSET_AUDIO_BA_STAR) ++pings;
+        EXPECT_EQ(pings, stars);
+        EXPECT_TRUE(Part("NextBtn")->activeSelf());
+        // A defeat afterwards lights none and offers no next level.
+        UIManger::Instance()->Push(SysConst::ASSET_UI_SETTLEMENTPANEL, false);
+        RunSeconds(3);
+        EXPECT_EQ(panel->LitStars(), 0);
+        EXPECT_FALSE(Part("NextBtn")->activeSelf());
+        EXPECT_TRUE(Part("RetryBtn")->activeSelf());
+    }
+}
+
+TEST_F(SettlementPanelTest, RetryAndNextStartALevelAsTheLevelSelectionDoes) {
+    struct Case {
+        const char* button;
+        int level;
+        const char* scene;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"RetryBtn", 0, "FirstBattleScene", "\"开始关卡1\""},
+        {"NextBtn", 0, "SecondBattleScene", "\"开始关卡2\""},
+        {"RetryBtn", 3, "FourthBattleScene", "\"开始关卡4\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.scene);
+        Open("en_US", "android", c.level, true);
+        Model_LevelDataProxy::Instance().CurrentLevelIndex = c.level;
+        Click(panel, c.button);
+        Click(panel, c.button); // a second tap changes nothing
+        RunSeconds(3.1);
+        eng::SceneManager::WaitForWorkers();
+        RunSeconds(3);
+        EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), c.scene);
+        BasePanel* top = UIManger::Instance()->PeekStack();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->gameObject()->name(), SysConst::ASSET_UI_BATTLEPANEL);
+        const std::string events = Analytics();
+        EXPECT_NE(events.find(c.event), std::string::npos) << events;
+        EXPECT_EQ(AdManager::Instance()->currLevel, Model_LevelDataProxy::Instance().CurrentLevelIndex);
+    }
+}
+
+TEST_F(SettlementPanelTest, NextAfterTheLastLevelShowsTheLevelSelection) {
+    Open("en_US", "linux", 3, true);
+    Model_LevelDataProxy::Instance().CurrentLevelIndex = 3;
+    Click(panel, "NextBtn");
+    RunSeconds(3.1);
+    eng::SceneManager::WaitForWorkers();
+    RunSeconds(3);
+    EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), SysConst::ASSET_SCENE_START);
+    BasePanel* top = UIManger::Instance()->PeekStack();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->gameObject()->name(), SysConst::ASSET_UI_LEVELPANEL);
 }
