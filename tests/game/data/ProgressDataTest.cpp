@@ -8,6 +8,7 @@
 
 #include "DataStoreFixture.h"
 #include "engine/core/Log.h"
+#include "engine/store/SaveStore.h"
 #include "game/data/KnapsackManager.h"
 #include "game/data/Model_CarDataProxy.h"
 #include "game/data/Model_LevelDataProxy.h"
@@ -83,6 +84,7 @@ TEST_F(ProgressDataTest, TheLastAssembledVehicleIsKeptAcrossARestart) {
     Model_CarDataProxy cars;
     cars.CurrentCarDataModel = kCar;
     cars.SaveCurrentCar();
+    eng::SaveStore::Flush();
     EXPECT_TRUE(SaveFileExists("CurrentCar"));
 
     Model_LevelDataProxy levels;
@@ -115,6 +117,7 @@ TEST_F(ProgressDataTest, ADamagedSaveLogsItsTagAndStartsFromTheDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        eng::SaveStore::Flush();
         std::filesystem::remove_all(ConfigFolder());
         Model_LevelDataProxy first;
         first.LoadingLevelInfo();
