@@ -45,7 +45,7 @@ TEST(KeptProgressTest, StarsAndTheVehicleSurviveARestart) {
         const std::string script = dir + "/drive-" + lang + ".scn";
         ASSERT_TRUE(WriteFile(script, Replace(second, "{lang}", lang)));
         GameRunOptions again;
-        again.args = {"--headless", "--lang", lang, "--data-dir", data, "--script", script};
+        again.args = {"--headless", "--no-render", "--lang", lang, "--data-dir", data, "--script", script};
         GameRun run = RunGame(again);
         EXPECT_EQ(run.exitCode, 0) << run.output;
     }
