@@ -3,13 +3,9 @@
 // drawing and with drawing into a 1920x1080 software surface.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
 #include "AllocationCount.h"
+#include "EnterScene.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -19,35 +15,10 @@ namespace {
 const char* const kLevels[] = {"FirstBattleScene", "SecondBattleScene", "ThirdBattleScene",
                                "FourthBattleScene"};
 
-// The game as it starts (the start scene builds the managers and loads the saved vehicle), then a level.
-bool EnterLevel(const char* level, bool draw) {
-    static std::string data;
-    if (data.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dg-level-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) data = pattern;
-    }
-    eng::EngineOptions o;
-    o.headless = true;
-    o.noRender = !draw;
-    o.screenWidth = 1920;
-    o.screenHeight = 1080;
-    o.assetsDir = std::string(DG_SOURCE_DIR) + "/assets";
-    o.dataDir = data;
-    eng::Log::SetEchoToStderr(false);
-    eng::Engine::Init(o);
-    if (!eng::SceneManager::LoadSceneNow("StartScene")) return false;
-    for (int i = 0; i < 30; ++i)
-        eng::Engine::Frame();
-    if (!eng::SceneManager::LoadSceneNow(level)) return false;
-    for (int i = 0; i < 120; ++i)
-        eng::Engine::Frame();
-    return true;
-}
-
 void LevelFrame(benchmark::State& state, bool draw) {
     const char* level = kLevels[state.range(0)];
     state.SetLabel(level);
-    if (!EnterLevel(level, draw)) {
+    if (!bench::EnterScene(level, draw)) {
         state.SkipWithError("the level does not load");
         return;
     }

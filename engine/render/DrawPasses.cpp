@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCopyCache.h"
 
@@ -24,6 +25,7 @@ struct PassState {
     std::vector<Pass> passes; // sorted by order, then by addition
     int nextId = 1;
     bool inFrame = false;
+    bool (*covers)() = nullptr;
 };
 
 PassState& S() {
@@ -48,6 +50,10 @@ void DrawPasses::Remove(int id) {
                  passes.end());
 }
 
+void DrawPasses::SetCoverTest(bool (*covers)()) {
+    S().covers = covers;
+}
+
 bool DrawPasses::InFrame() {
     return S().inFrame;
 }
@@ -60,8 +66,11 @@ void DrawPasses::RenderFrame(bool present) {
     SoftwareCopyCache::NextFrame();
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    if (!s.covers || !s.covers()) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        if (DrawList::Recording()) DrawList::Add({nullptr, {}, {}, {0, 0, 0, 1}, true});
+    }
     // A pass may add or remove passes; go by id so the list can change underneath.
     static std::vector<int> ids;
     ids.clear();

@@ -11,6 +11,9 @@ public:
     static void Remove(int id);
     /// Clears the output and runs every pass in order; presents when drawing into a window and `present`.
     static void RenderFrame(bool present);
+    /// A test run before each frame telling whether the passes will paint every pixel of the output
+    /// (then the frame is not cleared to black first); nullptr for none.
+    static void SetCoverTest(bool (*covers)());
     /// True while a frame is being drawn.
     static bool InFrame();
 };

@@ -10,9 +10,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/DrawPasses.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCopyCache.h"
+#include "engine/render/SoftwareQuad.h"
 
 namespace eng {
 
@@ -40,6 +42,7 @@ void Submit(const Texture* texture, const SDL_Vertex* v, int n, const int* idx, 
     if (texture) {
         native = texture->Native();
         if (!native) return; // a picture that failed to load draws nothing (logged once)
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(r, native, v, n, idx, ni);
 }
@@ -54,8 +57,11 @@ bool CopyAsRect(const Texture* texture, const Vec2 c[4], const Vec2 uv[4], SDL_C
     const float y0 = std::min(c[1].y, c[0].y), y1 = std::max(c[1].y, c[0].y);
     const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     if (!texture) {
+        // An opaque fill replaces the pixels: a plain fill, no blending.
+        SDL_SetRenderDrawBlendMode(r, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
         SDL_RenderFillRectF(r, &dst);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         return true;
     }
     SDL_Texture* native = texture->Native();
@@ -73,16 +79,36 @@ bool CopyAsRect(const Texture* texture, const Vec2 c[4], const Vec2 uv[4], SDL_C
     if (src.w <= 0 || src.h <= 0) return true;
     SDL_SetTextureColorMod(native, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(native, col.a);
+    // Opaque pictures drawn untinted replace what is under them.
+    SDL_SetTextureBlendMode(native,
+                            texture->Opaque() && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flip = (leftIsU0 ? 0 : SDL_FLIP_HORIZONTAL) | (topIsV0 ? 0 : SDL_FLIP_VERTICAL);
     if (SoftwareCopyCache::Copy(*texture, native, src, dst, flip, col)) return true;
     SDL_RenderCopyExF(r, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
 }
 
+// True when no corner of the quad reaches into the output: it covers none of its pixels.
+bool OffScreen(const Vec2 c[4]) {
+    const float w = static_cast<float>(RenderDevice::Width()), h = static_cast<float>(RenderDevice::Height());
+    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+                x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+                y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return x1 <= 0 || y1 <= 0 || x0 >= w || y0 >= h;
+}
+
 void QuadWith(const Texture* texture, const Vec2 c[4], const Vec2 uv[4], Color tint) {
     SDL_Color col = ToSdl(tint);
-    if (col.a == 0) return;
+    if (col.a == 0 || OffScreen(c)) return;
+    if (DrawList::Recording())
+        DrawList::Add({texture, {c[0], c[1], c[2], c[3]}, {uv[0], uv[1], uv[2], uv[3]}, tint});
     if (CopyAsRect(texture, c, uv, col)) return;
+    if (RenderDevice::IsSoftware()) {
+        SDL_Texture* native = texture ? texture->Native() : nullptr;
+        if (texture && !native) return;
+        if (SoftwareQuad::Draw(native, c, uv, col)) return;
+    }
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = {{c[i].x, c[i].y}, col, {uv[i].x, uv[i].y}};

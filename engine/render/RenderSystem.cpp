@@ -24,6 +24,7 @@ public:
         _headless = options.headless;
         if (!_passAdded) {
             Graphics::AddDrawPass(0, [] { WorldRenderer::DrawCameras(); });
+            DrawPasses::SetCoverTest(&WorldRenderer::CoversOutput);
             _passAdded = true;
         }
         WorldRenderer::InstallAutomationHooks();

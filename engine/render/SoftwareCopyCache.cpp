@@ -6,9 +6,9 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/render/NativeTexture.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TextureLoader.h"
 
 namespace eng {
 
@@ -39,14 +39,8 @@ struct Entry {
     uint64_t lastFrame = 0;
 };
 
-struct Source {
-    SDL_Surface* pixels = nullptr; // nullptr when the file cannot give the native's pixels
-    uint64_t lastFrame = 0;
-};
-
 struct CacheState {
     std::unordered_map<Key, Entry, KeyHash> entries;
-    std::unordered_map<const Texture*, Source> sources;
     uint32_t generation = 0;
     uint64_t frame = 1;
     size_t pixels = 0;
@@ -63,31 +57,17 @@ void FreeAll(bool rendererAlive) {
         for (auto& [key, e] : s.entries)
             if (e.copy) SDL_DestroyTexture(e.copy);
     s.entries.clear();
-    for (auto& [texture, src] : s.sources)
-        if (src.pixels) SDL_FreeSurface(src.pixels);
-    s.sources.clear();
     s.pixels = 0;
 }
 
-// The texture's pixels as the renderer holds them: same raster, same format.
-SDL_Surface* SourceOf(const Texture& texture, SDL_Texture* native) {
-    CacheState& s = S();
-    auto [it, added] = s.sources.try_emplace(&texture);
-    it->second.lastFrame = s.frame;
-    if (!added) return it->second.pixels;
-    Uint32 format = 0;
-    int w = 0, h = 0;
-    SDL_QueryTexture(native, &format, nullptr, &w, &h);
-    SDL_Surface* loaded = TextureLoader::LoadPixels(texture);
-    if (!loaded) return nullptr;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
-    SDL_FreeSurface(loaded);
-    if (converted && (converted->w != w || converted->h != h || converted->format->BytesPerPixel != 4)) {
-        SDL_FreeSurface(converted);
-        converted = nullptr;
-    }
-    it->second.pixels = converted;
-    return converted;
+// The texture's pixels as the renderer holds them, read in place (a surface header over them, which the
+// caller frees; the pixels stay the texture's).
+SDL_Surface* SourceOf(SDL_Texture* native) {
+    const uint32_t* pixels = nullptr;
+    int pitch = 0, w = 0, h = 0;
+    if (!NativeTexture::Pixels(native, pixels, pitch, w, h)) return nullptr;
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), w, h, 32, pitch,
+                                              SDL_PIXELFORMAT_ARGB8888);
 }
 
 void Mirror(SDL_Surface* s, int flip) {
@@ -165,14 +145,17 @@ bool SoftwareCopyCache::Copy(const Texture& texture, SDL_Texture* native, const 
     if (!e.copy) {
         const size_t size = static_cast<size_t>(to.w) * static_cast<size_t>(to.h);
         if (added || seen == s.frame || s.pixels + size > kPixelBudget) return false;
-        SDL_Surface* source = SourceOf(texture, native);
+        SDL_Surface* source = SourceOf(native);
         if (!source) return false;
         e.copy = MakeCopy(r, source, src, to.w, to.h, flip);
+        SDL_FreeSurface(source);
         if (!e.copy) return false;
         s.pixels += size;
     }
     SDL_SetTextureColorMod(e.copy, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(e.copy, tint.a);
+    SDL_SetTextureBlendMode(e.copy,
+                            texture.Opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(r, e.copy, nullptr, &to);
     return true;
 }
@@ -193,14 +176,6 @@ void SoftwareCopyCache::NextFrame() {
             SDL_DestroyTexture(it->second.copy);
         }
         it = s.entries.erase(it);
-    }
-    for (auto it = s.sources.begin(); it != s.sources.end();) {
-        if (it->second.lastFrame + kUnusedFrames * 5 >= s.frame) {
-            ++it;
-            continue;
-        }
-        if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
-        it = s.sources.erase(it);
     }
 }
 

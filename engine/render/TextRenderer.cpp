@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/NativeTexture.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 
@@ -223,11 +224,11 @@ const Texture* TextRenderer::LineTexture(const std::string& line, int px) {
     if (!font) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
-    SDL_Texture* native = SDL_CreateTextureFromSurface(r, surface);
+    bool opaque = false;
+    SDL_Texture* native = NativeTexture::FromSurface(surface, opaque);
     cached.texture = std::make_unique<Texture>("text", surface->w, surface->h);
     SDL_FreeSurface(surface);
     if (!native) return nullptr;
-    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     cached.texture->AdoptNative(native);
     cached.generation = RenderDevice::Generation();
     return cached.texture.get();

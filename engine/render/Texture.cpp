@@ -20,7 +20,7 @@ SDL_Texture* Texture::Native() const {
         _failed = false;
     }
     if (_native || _failed || !RenderDevice::Renderer() || _generated) return _native;
-    _native = TextureLoader::CreateNative(*this);
+    _native = TextureLoader::CreateNative(*this, _opaque);
     _failed = _native == nullptr;
     _nativeGeneration = RenderDevice::Generation();
     return _native;

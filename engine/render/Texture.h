@@ -34,6 +34,9 @@ public:
     void ReleaseNative() const;
     /// True when the pixels come from the source file (not adopted), so they can be read again.
     bool FromFile() const { return !_generated; }
+    /// True when every pixel of the loaded picture has full alpha (it can then be copied without
+    /// blending when drawn untinted).
+    bool Opaque() const { return _opaque; }
 
 private:
     std::string _source;
@@ -41,6 +44,7 @@ private:
     mutable SDL_Texture* _native = nullptr;
     mutable uint32_t _nativeGeneration = 0;
     mutable bool _failed = false;
+    mutable bool _opaque = false;
     bool _generated = false; // adopted natives cannot be reloaded from a file
 };
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/NativeTexture.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCopyCache.h"
 #include "engine/render/Texture.h"
@@ -149,21 +150,19 @@ const Texture* TextureLoader::Get(const std::string& file) {
     return slot.get();
 }
 
-SDL_Texture* TextureLoader::CreateNative(const Texture& texture) {
+SDL_Texture* TextureLoader::CreateNative(const Texture& texture, bool& opaque) {
     SDL_Surface* surface = LoadPixels(texture);
     if (!surface) {
         Log::Warning("sprite picture cannot be read: " + texture.source() + " (" + IMG_GetError() + ")");
         return nullptr;
     }
-    SDL_Texture* native = SDL_CreateTextureFromSurface(RenderDevice::Renderer(), surface);
+    SDL_Texture* native = NativeTexture::FromSurface(surface, opaque);
     SDL_FreeSurface(surface);
     if (!native) {
         Log::Warning("sprite picture cannot become a texture: " + texture.source() + " (" + SDL_GetError() +
                      ")");
         return nullptr;
     }
-    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
     return native;
 }
 

@@ -15,8 +15,9 @@ public:
     /// The cached texture of a picture file (".svg" or ".png"); nullptr with one log line when the file
     /// is missing or not a picture this loader reads.
     static const Texture* Get(const std::string& file);
-    /// Rasterises the texture's file for the current renderer (SVG at RenderDevice::VectorScale()).
-    static SDL_Texture* CreateNative(const Texture& texture);
+    /// Rasterises the texture's file for the current renderer (SVG at RenderDevice::VectorScale());
+    /// `opaque` tells whether the picture has no transparent pixel.
+    static SDL_Texture* CreateNative(const Texture& texture, bool& opaque);
     /// The texture's file rasterised as CreateNative does, as a new surface the caller frees; nullptr
     /// when it cannot be read.
     static SDL_Surface* LoadPixels(const Texture& texture);

@@ -92,7 +92,7 @@ Vec2 ToPixels(const Camera& cam, Vec3 world, float screenH) {
     return {s.x, screenH - s.y};
 }
 
-void DrawItems(const Camera& cam) {
+void CollectItems(const Camera& cam) {
     WorldState& s = S();
     s.items.clear();
     ForVisible(cam, [&](SpriteRenderer* r, Vec2 min, Vec2 max) {
@@ -111,13 +111,42 @@ void DrawItems(const Camera& cam) {
         if (a.z != b.z) return a.z > b.z;
         return a.tree < b.tree;
     });
+}
+
+void CornersOf(const Camera& cam, const SpriteRenderer& r, float screenH, Vec2 c[4]) {
+    Vec3 w[4];
+    r.GetWorldCorners(w);
+    for (int i = 0; i < 4; ++i)
+        c[i] = ToPixels(cam, w[i], screenH);
+}
+
+// True when the first item drawn is an opaque, untinted, unrotated picture over the whole output: then
+// the camera's clear would only be painted over.
+bool FirstItemCoversOutput(const Camera& cam) {
+    const WorldState& s = S();
+    if (s.items.empty() || !s.items.front().renderer) return false;
+    const SpriteRenderer& r = *s.items.front().renderer;
+    const Texture* texture = r.sprite()->texture;
+    if (!texture || !texture->Native() || !texture->Opaque() || r.color().a < 1) return false;
+    const float w = static_cast<float>(Graphics::ScreenWidth()),
+                h = static_cast<float>(Graphics::ScreenHeight());
+    Vec2 c[4];
+    CornersOf(cam, r, h, c);
+    if (c[0].x != c[1].x || c[2].x != c[3].x || c[1].y != c[2].y || c[0].y != c[3].y) return false;
+    // The renderer cuts the rectangle to whole pixels.
+    const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+    const float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
+    return x0 <= 0 && y0 <= 0 && std::floor(x1 - x0) + std::floor(x0) >= w &&
+           std::floor(y1 - y0) + std::floor(y0) >= h;
+}
+
+void DrawItems(const Camera& cam) {
+    WorldState& s = S();
     const float screenH = static_cast<float>(Graphics::ScreenHeight());
     for (const DrawItem& item : s.items) {
         if (item.renderer) {
-            Vec3 w[4];
-            item.renderer->GetWorldCorners(w);
-            const Vec2 c[4] = {ToPixels(cam, w[0], screenH), ToPixels(cam, w[1], screenH),
-                               ToPixels(cam, w[2], screenH), ToPixels(cam, w[3], screenH)};
+            Vec2 c[4];
+            CornersOf(cam, *item.renderer, screenH, c);
             Graphics::DrawSprite(item.renderer->sprite(), c, item.renderer->color(), item.renderer->flipX(),
                                  item.renderer->flipY());
             continue;
@@ -176,6 +205,20 @@ void ApplyVisibility() {
     }
 }
 
+// Whether the world cameras paint every pixel of the frame, so the frame needs no clear of its own: one
+// of them clears the whole output and draws straight into it.
+bool CamerasCoverOutput() {
+    for (Camera* c : Camera::All()) {
+        if (!c->IsActiveAndEnabled() || !c->clearsBackground() || c->gameObject()->name() == "UICamera")
+            continue;
+        bool effects = false;
+        for (const auto& comp : c->gameObject()->components())
+            if (auto* e = dynamic_cast<PostEffect*>(comp.get()); e && e->enabled()) effects = true;
+        if (!effects) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void WorldRenderer::DrawCamera(Camera& cam) {
@@ -188,10 +231,11 @@ void WorldRenderer::DrawCamera(Camera& cam) {
         std::remove_if(s.effects.begin(), s.effects.end(), [](PostEffect* e) { return !e->enabled(); }),
         s.effects.end());
     Texture* frame = s.effects.empty() ? nullptr : TargetTexture(0);
+    CollectItems(cam);
     if (frame) {
         SDL_SetRenderTarget(r, frame->Native());
         Clear(r, cam.clearsBackground() ? cam.backgroundColor() : Color::Clear());
-    } else if (cam.clearsBackground()) {
+    } else if (cam.clearsBackground() && !FirstItemCoversOutput(cam)) {
         const float w = static_cast<float>(Graphics::ScreenWidth()),
                     h = static_cast<float>(Graphics::ScreenHeight());
         const Vec2 c[4] = {{0, h}, {0, 0}, {w, 0}, {w, h}};
@@ -256,6 +300,10 @@ void WorldRenderer::InstallAutomationHooks() {
         return out.x >= 0 && out.y >= 0 && out.x <= Graphics::ScreenWidth() &&
                out.y <= Graphics::ScreenHeight();
     };
+}
+
+bool WorldRenderer::CoversOutput() {
+    return CamerasCoverOutput();
 }
 
 void WorldRenderer::ReleaseTargets() {

@@ -15,6 +15,9 @@ public:
     /// Renderer visibility without drawing (runs without a renderer still report visibility).
     static void UpdateVisibility();
     static void ReleaseTargets();
+    /// True when a world camera clears the whole output and draws straight into it (the frame then needs
+    /// no clear of its own).
+    static bool CoversOutput();
     /// Fills the automation hooks: screenshots, and the screen point of objects with a sprite renderer
     /// (other objects go to the hook installed before).
     static void InstallAutomationHooks();

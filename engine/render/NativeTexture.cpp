@@ -1,0 +1,77 @@
+#include "engine/render/NativeTexture.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/render/RenderDevice.h"
+
+namespace eng {
+
+namespace {
+
+bool AllOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SDL_Texture* NativeTexture::FromSurface(SDL_Surface* surface, bool& opaque) {
+    SDL_Renderer* r = RenderDevice::Renderer();
+    opaque = false;
+    if (!r || !surface) return nullptr;
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    opaque = AllOpaque(argb);
+    // Streaming textures of the software renderer hand out their own pixels when locked.
+    const int access = RenderDevice::IsSoftware() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* native = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, access, argb->w, argb->h);
+    bool ok = native != nullptr;
+    if (ok && access == SDL_TEXTUREACCESS_STREAMING) {
+        void* to = nullptr;
+        int pitch = 0;
+        ok = SDL_LockTexture(native, nullptr, &to, &pitch) == 0;
+        if (ok) {
+            for (int y = 0; y < argb->h; ++y)
+                std::memcpy(static_cast<Uint8*>(to) + static_cast<size_t>(y) * pitch,
+                            static_cast<const Uint8*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
+                            static_cast<size_t>(argb->w) * 4);
+            SDL_UnlockTexture(native);
+        }
+    } else if (ok) {
+        ok = SDL_UpdateTexture(native, nullptr, argb->pixels, argb->pitch) == 0;
+    }
+    if (argb != surface) SDL_FreeSurface(argb);
+    if (!ok) {
+        if (native) SDL_DestroyTexture(native);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    return native;
+}
+
+bool NativeTexture::Pixels(SDL_Texture* texture, const uint32_t*& pixels, int& pitchBytes, int& width,
+                           int& height) {
+    if (!texture || !RenderDevice::IsSoftware()) return false;
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    void* p = nullptr;
+    if (SDL_LockTexture(texture, nullptr, &p, &pitchBytes) != 0) return false;
+    SDL_UnlockTexture(texture); // the software renderer's lock is a pointer into the texture's own surface
+    pixels = static_cast<const uint32_t*>(p);
+    return true;
+}
+
+} // namespace eng
