@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/core/World.h"
 #include "engine/render/NativeTexture.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
@@ -14,8 +15,8 @@ namespace eng {
 
 namespace {
 
-// Copies kept at most, in pixels (about a dozen full 1080p screens).
-constexpr size_t kPixelBudget = size_t(24) << 20;
+// Copies kept at most, in pixels (four 1080p screens); a scene change empties the cache.
+constexpr size_t kPixelBudget = size_t(8) << 20;
 // Frames a copy survives without being drawn.
 constexpr uint64_t kUnusedFrames = 120;
 
@@ -44,6 +45,7 @@ struct CacheState {
     uint32_t generation = 0;
     uint64_t frame = 1;
     size_t pixels = 0;
+    const Scene* scene = nullptr; // the active scene the copies were made for
 };
 
 CacheState& S() {
@@ -163,6 +165,11 @@ bool SoftwareCopyCache::Copy(const Texture& texture, SDL_Texture* native, const 
 void SoftwareCopyCache::NextFrame() {
     CacheState& s = S();
     ++s.frame;
+    if (s.scene != World::ActiveScene()) {
+        s.scene = World::ActiveScene();
+        Clear(); // the next scene draws other pictures at other sizes
+        return;
+    }
     if (s.frame % 30 != 0 || s.generation != RenderDevice::Generation()) return;
     for (auto it = s.entries.begin(); it != s.entries.end();) {
         if (it->second.lastFrame + kUnusedFrames >= s.frame) {
