@@ -16,6 +16,7 @@
 
 #include "app/BareWorld.h"
 #include "app/BenchProbes.h"
+#include "app/DrawFloor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -88,6 +89,7 @@ struct SceneFigures {
     double fixedMs = 0; // its systems' fixed steps (physics step, sync and contact callbacks), per frame
     double bareMs = 0;  // a bare Box2D world of the same bodies, the same steps, per frame
     double stepsPerFrame = 0;
+    DrawFigures draw; // the frame drawn again by the engine and by its draw floor, interleaved
 };
 
 /// Loads a scene, lets it settle, then measures `frames` frames; in levels a held touch on the right half
@@ -117,6 +119,7 @@ SceneFigures MeasureScene(const std::string& name, bool drive, int frames) {
     }
     double total = MsSince(t0);
     BenchProbes::SetEnabled(false);
+    s.draw = MeasureDrawFloor(15);
     if (drive) {
         eng::Input::FeedPointer(0, x, y, false);
         eng::Engine::Frame();
@@ -237,6 +240,7 @@ int RunBenchReport(const eng::EngineOptions& options) {
         "| scene | load ms | bodies/fixtures/joints | frame, logic+physics ms | of it physics ms | bare "
         "Box2D ms | ratio (physics) | drawn frame ms | of it drawing ms |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    std::vector<std::string> drawRows;
     for (const SceneFigures& s : scenes) {
         if (!s.loaded) {
             std::printf("| %s | could not be loaded | | | | | | | |\n", s.name.c_str());
@@ -246,7 +250,17 @@ int RunBenchReport(const eng::EngineOptions& options) {
         std::printf("| %s | %.1f | %d/%d/%d | %.3f | %.3f | %.3f | %s (%s) | %.2f | %.2f |\n", s.name.c_str(),
                     s.loadMs, s.bodies, s.fixtures, s.joints, logic, s.fixedMs, s.bareMs,
                     Ratio(logic, s.bareMs).c_str(), Ratio(s.fixedMs, s.bareMs).c_str(), s.frameMs, s.drawMs);
+        char row[256];
+        std::snprintf(row, sizeof row, "| %s | %d | %.1f | %.2f | %.2f | %s |\n", s.name.c_str(),
+                      s.draw.draws, s.draw.screens, s.draw.engineMs, s.draw.floorMs,
+                      Ratio(s.draw.engineMs, s.draw.floorMs).c_str());
+        drawRows.emplace_back(row);
     }
+    std::printf(
+        "\n| drawn 1920x1080 frame | draws | screens of pixels | engine ms | draw floor ms (bare SDL) | "
+        "ratio |\n|---|---|---|---|---|---|\n");
+    for (const std::string& row : drawRows)
+        std::printf("%s", row.c_str());
     std::printf("\nFixed steps of 0.02 s at 60 frames per second: %.2f per frame. Ratio: the engine's frame "
                 "(logic and physics, no drawing) over a bare b2World step of the same bodies.\n\n",
                 scenes.empty() ? 0.0 : scenes.back().stepsPerFrame);

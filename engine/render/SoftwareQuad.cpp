@@ -60,7 +60,7 @@ struct Target {
 bool Raster(const Target& target, SDL_Texture* native, const Vec2 c[4], const Vec2 uv[4], SDL_Color tint) {
     SDL_Surface* out = target.out;
     // A parallelogram: opposite edges equal, in the picture too.
-    if (!Near(c[0] + c[2], c[1] + c[3], 0.01f) || !Near(uv[0] + uv[2], uv[1] + uv[3], 1e-5f)) return false;
+    if (!Near(c[0] + c[2], c[1] + c[3], 2.5f) || !Near(uv[0] + uv[2], uv[1] + uv[3], 1e-5f)) return false;
     const uint32_t* texels = nullptr;
     int pitch = 0, tw = 0, th = 0;
     if (native && !NativeTexture::Pixels(native, texels, pitch, tw, th)) return false;
@@ -166,7 +166,12 @@ bool SoftwareQuad::Draw(SDL_Texture* native, const Vec2 c[4], const Vec2 uv[4], 
     if (!SDL_IntersectRect(&area, &whole, &area)) return true;
     SDL_RenderFlush(r); // what the renderer queued lies below this quad
     const Target target{out, area, {static_cast<float>(viewport.x), static_cast<float>(viewport.y)}, true};
-    return Raster(target, native, c, uv, tint);
+    // The renderer's triangles put their corners on whole pixels; so do these, to draw the same picture.
+    Vec2 snapped[4];
+    for (int i = 0; i < 4; ++i)
+        snapped[i] = {static_cast<float>(static_cast<int>(c[i].x)),
+                      static_cast<float>(static_cast<int>(c[i].y))};
+    return Raster(target, native, snapped, uv, tint);
 }
 
 bool SoftwareQuad::DrawInto(SDL_Surface* out, SDL_Texture* native, const Vec2 c[4], const Vec2 uv[4]) {

@@ -95,17 +95,39 @@ TEST_P(RotatedQuadTest, MatchesTheRenderersTriangles) {
     const std::vector<uint32_t> reference = Frame();
     Graphics::RemoveDrawPass(pass);
 
-    // Edges may round differently by a pixel; inside, the colours agree up to rounding.
-    int differing = 0, covered = 0;
+    // Each part of the picture lands where the quad puts it: points well inside the blue ground, the
+    // orange circle (70 % over blue) and the green triangle, tinted and blended over the backdrop.
+    struct Probe {
+        float u, v; // texels of the 30x20 picture, from its top-left
+        float r, g, b;
+    };
+    const Probe probes[] = {{20, 5, 0x20, 0x60, 0xC0}, {7, 6, 188, 118, 58}, {25, 14, 0x30, 0xC0, 0x40}};
+    const Vec2 A = quad[3] - quad[0], B = quad[1] - quad[0];
+    for (const Probe& p : probes) {
+        const Vec2 at = quad[0] + A * (p.u / 30) + B * (1 - p.v / 20);
+        if (at.x < 0 || at.y < 0 || at.x >= kWidth || at.y >= kHeight) continue;
+        const uint32_t got = mine[static_cast<size_t>(at.y) * kWidth + static_cast<size_t>(at.x)];
+        const float a = c.tint.a;
+        const float want[3] = {p.r * c.tint.r * a + 0xE6 * (1 - a), p.g * c.tint.g * a + 0xCC * (1 - a),
+                               p.b * c.tint.b * a + 0x33 * (1 - a)};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(Channel(got, 16 - 8 * k), want[k], 6)
+                << c.name << ": texel " << p.u << "," << p.v << " at " << at.x << "," << at.y;
+    }
+    // Against the renderer's own triangles (which sample up to a texel off at this magnification): the
+    // same pixels are covered and most agree.
+    int differing = 0, covered = 0, coveredByUs = 0;
     for (size_t i = 0; i < mine.size(); ++i) {
         if ((reference[i] & 0xFFFFFF) != 0xE6CC33) ++covered;
+        if ((mine[i] & 0xFFFFFF) != 0xE6CC33) ++coveredByUs;
         int worst = 0;
         for (int shift : {0, 8, 16})
             worst = std::max(worst, std::abs(Channel(mine[i], shift) - Channel(reference[i], shift)));
         if (worst > 40) ++differing;
     }
     ASSERT_GT(covered, 200) << c.name << ": the reference drew nothing";
-    EXPECT_LT(differing, covered / 25 + 8) << c.name << ": " << differing << " of " << covered << " pixels";
+    EXPECT_NEAR(coveredByUs, covered, covered / 20) << c.name;
+    EXPECT_LT(differing, covered / 5) << c.name << ": " << differing << " of " << covered << " pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(
