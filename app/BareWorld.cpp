@@ -69,6 +69,17 @@ BareWorld::BareWorld(b2World& source) : _world(std::make_unique<b2World>(source.
     }
 }
 
+int BareWorld::awakeBodies() const {
+    return AwakeBodies(*_world);
+}
+
+int AwakeBodies(const b2World& world) {
+    int n = 0;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        n += b->IsAwake() ? 1 : 0;
+    return n;
+}
+
 void BareWorld::Step(float dt) {
     _world->Step(dt, 8, 3); // as PhysicsWorld2D::Simulate
 }

@@ -16,6 +16,8 @@ public:
     int bodies() const { return _bodies; }
     int fixtures() const { return _fixtures; }
     int joints() const { return _joints; }
+    /// Bodies awake now.
+    int awakeBodies() const;
     /// Joints of other types, which are not copied.
     int skippedJoints() const { return _skippedJoints; }
 
@@ -23,3 +25,6 @@ private:
     std::unique_ptr<b2World> _world;
     int _bodies = 0, _fixtures = 0, _joints = 0, _skippedJoints = 0;
 };
+
+/// Bodies awake in a world.
+int AwakeBodies(const b2World& world);

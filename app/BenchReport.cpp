@@ -89,7 +89,8 @@ struct SceneFigures {
     double fixedMs = 0; // its systems' fixed steps (physics step, sync and contact callbacks), per frame
     double bareMs = 0;  // a bare Box2D world of the same bodies, the same steps, per frame
     double stepsPerFrame = 0;
-    DrawFigures draw; // the frame drawn again by the engine and by its draw floor, interleaved
+    int awake = 0, bareAwake = 0; // bodies awake at the end, engine and copy
+    DrawFigures draw;             // the frame drawn again by the engine and by its draw floor, interleaved
 };
 
 /// Loads a scene, lets it settle, then measures `frames` frames; in levels a held touch on the right half
@@ -106,18 +107,32 @@ SceneFigures MeasureScene(const std::string& name, bool drive, int frames) {
     for (int i = 0; i < 60; ++i)
         eng::Engine::Frame();
 
+    // The vehicle starts driving, then its world is copied (motor values as they are while driving) and
+    // the copy is stepped in lock-step with the engine: as many steps after each frame as the engine took.
+    for (int i = 0; drive && i < 30; ++i) {
+        eng::Input::FeedPointer(0, x, y, true);
+        eng::Engine::Frame();
+    }
     BareWorld bare(eng::PhysicsWorld2D::Get().world());
     s.bodies = bare.bodies();
     s.fixtures = bare.fixtures();
     s.joints = bare.joints();
     BenchProbes::Reset();
     BenchProbes::SetEnabled(true);
-    t0 = Clock::now();
+    double total = 0, bareTotal = 0;
+    uint64_t stepped = 0;
     for (int i = 0; i < frames; ++i) {
         if (drive) eng::Input::FeedPointer(0, x, y, true);
+        t0 = Clock::now();
         eng::Engine::Frame();
+        total += MsSince(t0);
+        t0 = Clock::now();
+        for (; stepped < BenchProbes::FixedSteps(); ++stepped)
+            bare.Step(0.02f);
+        bareTotal += MsSince(t0);
     }
-    double total = MsSince(t0);
+    s.awake = AwakeBodies(eng::PhysicsWorld2D::Get().world());
+    s.bareAwake = bare.awakeBodies();
     BenchProbes::SetEnabled(false);
     s.draw = MeasureDrawFloor(15);
     if (drive) {
@@ -130,11 +145,7 @@ SceneFigures MeasureScene(const std::string& name, bool drive, int frames) {
     s.fixedMs = BenchProbes::FixedStepSeconds() * 1000.0 / frames;
     s.stepsPerFrame = static_cast<double>(steps) / frames;
 
-    t0 = Clock::now();
-    const float dt = 0.02f;
-    for (uint64_t i = 0; i < steps; ++i)
-        bare.Step(dt);
-    s.bareMs = MsSince(t0) / frames;
+    s.bareMs = bareTotal / frames;
     return s;
 }
 
@@ -236,9 +247,9 @@ int RunBenchReport(const eng::EngineOptions& options) {
     std::printf("| **process start to the first frame of the start screen** (+-10 ms) | **%.0f** |\n\n",
                 startToFirstFrame);
 
-    std::printf(
-        "| scene | load ms | bodies/fixtures/joints | frame, logic+physics ms | of it physics ms | bare "
-        "Box2D ms | ratio (physics) | drawn frame ms | of it drawing ms |\n");
+    std::printf("| scene | load ms | bodies/fixtures/joints (awake: engine, copy) | frame, logic+physics ms "
+                "| of it physics ms | bare "
+                "Box2D ms | ratio (physics) | drawn frame ms | of it drawing ms |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     std::vector<std::string> drawRows;
     for (const SceneFigures& s : scenes) {
@@ -247,9 +258,10 @@ int RunBenchReport(const eng::EngineOptions& options) {
             continue;
         }
         double logic = s.frameMs - s.drawMs;
-        std::printf("| %s | %.1f | %d/%d/%d | %.3f | %.3f | %.3f | %s (%s) | %.2f | %.2f |\n", s.name.c_str(),
-                    s.loadMs, s.bodies, s.fixtures, s.joints, logic, s.fixedMs, s.bareMs,
-                    Ratio(logic, s.bareMs).c_str(), Ratio(s.fixedMs, s.bareMs).c_str(), s.frameMs, s.drawMs);
+        std::printf("| %s | %.1f | %d/%d/%d (%d, %d) | %.3f | %.3f | %.3f | %s (%s) | %.2f | %.2f |\n",
+                    s.name.c_str(), s.loadMs, s.bodies, s.fixtures, s.joints, s.awake, s.bareAwake, logic,
+                    s.fixedMs, s.bareMs, Ratio(logic, s.bareMs).c_str(), Ratio(s.fixedMs, s.bareMs).c_str(),
+                    s.frameMs, s.drawMs);
         char row[256];
         std::snprintf(row, sizeof row, "| %s | %d | %.1f | %.2f | %.2f | %s |\n", s.name.c_str(),
                       s.draw.draws, s.draw.screens, s.draw.engineMs, s.draw.floorMs,

@@ -35,14 +35,21 @@ void SpriteRenderer::SetSprite(const std::string& ref) {
 
 bool SpriteRenderer::GetWorldCorners(Vec3 out[4]) const {
     if (!_sprite) return false;
-    const Vec2 size = _sprite->worldSize();
-    const float x0 = -_sprite->pivot.x * size.x, y0 = -_sprite->pivot.y * size.y;
-    const float x1 = x0 + size.x, y1 = y0 + size.y;
     const Transform* t = transform();
-    out[0] = t->TransformPoint({x0, y0, 0});
-    out[1] = t->TransformPoint({x0, y1, 0});
-    out[2] = t->TransformPoint({x1, y1, 0});
-    out[3] = t->TransformPoint({x1, y0, 0});
+    if (_cornersSprite != _sprite || _cornersTransform != t || _cornersChange != t->ChangeCount()) {
+        const Vec2 size = _sprite->worldSize();
+        const float x0 = -_sprite->pivot.x * size.x, y0 = -_sprite->pivot.y * size.y;
+        const float x1 = x0 + size.x, y1 = y0 + size.y;
+        _corners[0] = t->TransformPoint({x0, y0, 0});
+        _corners[1] = t->TransformPoint({x0, y1, 0});
+        _corners[2] = t->TransformPoint({x1, y1, 0});
+        _corners[3] = t->TransformPoint({x1, y0, 0});
+        _cornersSprite = _sprite;
+        _cornersTransform = t;
+        _cornersChange = t->ChangeCount();
+    }
+    for (int i = 0; i < 4; ++i)
+        out[i] = _corners[i];
     return true;
 }
 

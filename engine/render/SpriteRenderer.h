@@ -60,6 +60,12 @@ private:
     int _sortingOrder = 0;
     SpriteMaskInteraction _maskInteraction = SpriteMaskInteraction::None;
     bool _visible = false;
+    // The world corners as last computed, for the transform change and sprite they were computed for:
+    // cameras ask every frame, most sprites do not move.
+    mutable Vec3 _corners[4];
+    mutable uint32_t _cornersChange = 0;
+    mutable const Sprite* _cornersSprite = nullptr;
+    mutable const Transform* _cornersTransform = nullptr;
 };
 
 } // namespace eng
