@@ -29,7 +29,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 # The road targets, pickups and the finish are the first level's, shared.
-from gen_levels import energy, finish, obj, pickup, sprite  # noqa: E402
+from gen_levels import SET_BACK_RISE, SET_BACK_SCALE, SET_BACK_TINT, energy, finish, obj, pickup, sprite  # noqa: E402
 from gen_levels import box as cargo  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -155,8 +155,12 @@ def decos(look, items):
     """Trees and ground decorations: (kind, x, y, scale), kind "tree", "d0" or "d1"."""
     n = look["name"]
     pics = {"tree": f"Levels/Tree_{n}", "d0": f"Levels/Deco_{n}_00", "d1": f"Levels/Deco_{n}_01"}
-    kids = [obj(f"{k}{i:02d}", [x, y, 0], [sprite(pics[k], -5 if k == "tree" else -4)], scale=s)
-            for i, (k, x, y, s) in enumerate(items)]
+    def one(i, k, x, y, s):
+        if k == "tree":  # trees, boulders and cacti: set back too, at their full size
+            return obj(f"{k}{i:02d}", [x, y + SET_BACK_RISE, 0], [sprite(pics[k], -5, color=SET_BACK_TINT)], scale=s)
+        return obj(f"{k}{i:02d}", [x, y + SET_BACK_RISE, 0], [sprite(pics[k], -4, color=SET_BACK_TINT)],
+                   scale=r4(s * SET_BACK_SCALE))
+    kids = [one(i, *item) for i, item in enumerate(items)]
     return obj("Decorations", [0, 0, 0], children=kids)
 
 
@@ -194,16 +198,18 @@ def pool(name, kind, x, y, width):
 def bar_gate(name, x, top):
     """Two posts and a beam over the road; inside it the vehicle cannot dig (each step cancels it)."""
     return obj(name, [x, top, 0], [box([2.4, 3.2], [0, 1.6], True), {"type": "BarCtr"}], [
-        obj("PostL", [-1.15, 0, 0], [sprite("Levels/Bar", 2)], scale=[0.8, 0.9, 1]),
-        obj("PostR", [1.15, 0, 0], [sprite("Levels/Bar", 2)], scale=[0.8, 0.9, 1]),
-        obj("Beam", [0, 3.2, 0], [sprite("Levels/Bar_Gate", 3)], scale=[0.7, 0.8, 1]),
+        # The gate stands on the far verge, over the vehicle's way in the picture but behind it.
+        obj("PostL", [-1.15, SET_BACK_RISE, 0], [sprite("Levels/Bar", -3, color=SET_BACK_TINT)], scale=[0.8, 0.9, 1]),
+        obj("PostR", [1.15, SET_BACK_RISE, 0], [sprite("Levels/Bar", -3, color=SET_BACK_TINT)], scale=[0.8, 0.9, 1]),
+        obj("Beam", [0, 3.2 + SET_BACK_RISE, 0], [sprite("Levels/Bar_Gate", -2, color=SET_BACK_TINT)],
+            scale=[0.7, 0.8, 1]),
     ], layer="Trigger")
 
 
 def stones(name, x, top, pics):
     """Loose stones by the road that rumble while the vehicle drives over them."""
-    kids = [obj(f"Stone{i}", [dx, 0, 0], [sprite(f"Levels/Stone0{p}", 16)], scale=s)
-            for i, (dx, p, s) in enumerate(pics)]
+    kids = [obj(f"Stone{i}", [dx, SET_BACK_RISE, 0], [sprite(f"Levels/Stone0{p}", -3, color=SET_BACK_TINT)],
+                scale=r4(s * SET_BACK_SCALE)) for i, (dx, p, s) in enumerate(pics)]
     return obj(name, [x, top, 0], [box([3.0, 1.2], [0, 0.6], True),
                                    {"type": "AudioSource", "clip": "ShareScene/Audio/Battle_Silder", "loop": True,
                                     "volume": 0.7, "playOnAwake": False},
