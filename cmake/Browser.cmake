@@ -36,7 +36,8 @@ set(DG_DESKTOP_ONLY
     engine/platform/DesktopDeviceFacts.cpp
     engine/platform/DesktopPersistentSync.cpp
     engine/platform/DesktopUrlOpener.cpp
-    engine/render/FontconfigLocator.cpp)
+    engine/render/FontconfigLocator.cpp
+    engine/store/SaveWriterThread.cpp)
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 foreach(f ${DG_DESKTOP_ONLY})
   list(REMOVE_ITEM ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/${f})
@@ -65,7 +66,7 @@ set(DG_WEB_LINK
     -sINVOKE_RUN=1
     -lidbfs.js
     "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
-    "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency"
+    "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,HEAPF32,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json"
     --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js)
 target_link_options(digger-garage PRIVATE ${DG_WEB_LINK})
