@@ -47,6 +47,10 @@
     },
     monitorRunDependencies: () => {},
     onRuntimeInitialized: () => { loading.style.display = 'none'; },
+    onFirstFrame: () => {
+      window.dgFirstFrameMs = performance.now();
+      console.log('digger-garage: first frame ' + window.dgFirstFrameMs.toFixed(0) + ' ms after the page began loading');
+    },
     onGameExit: (code) => {
       window.dgExitCode = code;
       console.log('digger-garage: exit ' + code);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Automation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -38,4 +39,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dg_automation_query(const char* kind
     const bool onScreen = go && hooks.screenPointOf && hooks.screenPointOf(go, p);
     answer = Json(go != nullptr, shown, onScreen, p);
     return answer.c_str();
+}
+
+// The game's clock for the browser tests: frames run, and unscaled seconds, so that they can wait for the
+// game rather than for the machine.
+extern "C" EMSCRIPTEN_KEEPALIVE double dg_game_time() {
+    return eng::Time::unscaledTime();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double dg_game_frames() {
+    return static_cast<double>(eng::Time::frameCount());
 }

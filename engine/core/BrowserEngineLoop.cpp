@@ -4,6 +4,7 @@
 // so that its timings do not depend on the machine; a player's game runs on the real clock.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/Engine.h"
@@ -12,6 +13,12 @@ namespace eng {
 namespace {
 
 std::chrono::steady_clock::time_point g_last;
+bool g_firstFrameDone = false;
+
+// Main-thread time of the latest frames, for measurements from the page (dg_frame_times).
+constexpr int kFrameTimes = 8192;
+float g_frameMs[kFrameTimes];
+int g_frameCount = 0;
 
 void Step() {
     if (Engine::QuitRequested()) {
@@ -40,9 +47,31 @@ void Step() {
         Engine::Frame(dt);
     }
     g_last = now;
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
+    g_frameMs[g_frameCount % kFrameTimes] = static_cast<float>(ms);
+    ++g_frameCount;
+    if (!g_firstFrameDone) {
+        g_firstFrameDone = true;
+        EM_ASM({
+            if (Module.onFirstFrame) Module.onFirstFrame();
+        });
+    }
 }
 
 } // namespace
+
+// For measurements: the main-thread milliseconds of up to `max` latest frames into `out`, newest last;
+// answers how many. dg_frame_times_reset starts over.
+extern "C" EMSCRIPTEN_KEEPALIVE int dg_frame_times(float* out, int max) {
+    const int n = std::min({max, g_frameCount, kFrameTimes});
+    for (int i = 0; i < n; ++i)
+        out[i] = g_frameMs[(g_frameCount - n + i) % kFrameTimes];
+    return n;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void dg_frame_times_reset() {
+    g_frameCount = 0;
+}
 
 int Engine::Run() {
     g_last = std::chrono::steady_clock::now();

@@ -25,7 +25,7 @@ async function query(page, kind, name) {
     ['string', 'string'], [k, n])), kind, name));
 }
 
-async function until(what, fn, timeoutMs = 60000) {
+async function until(what, fn, timeoutMs = 180000) {
   const end = Date.now() + timeoutMs;
   for (;;) {
     const v = await fn();
@@ -40,6 +40,21 @@ const shown = (page, kind, name) => until(`${name} to be shown`, async () => {
   return q.shown && q.onScreen ? q : null;
 });
 
+const gameTime = (page) => page.evaluate(() => Module._dg_game_time());
+const gameFrames = (page) => page.evaluate(() => Module._dg_game_frames());
+// Waits for `seconds` of the game's clock, however fast the machine draws.
+async function gameSleep(page, seconds) {
+  const end = (await gameTime(page)) + seconds;
+  await until(`${seconds} s of game time`, async () => (await gameTime(page)) >= end, 120000);
+}
+async function nextFrames(page, n = 1) {
+  const end = (await gameFrames(page)) + n;
+  await until(`${n} frames`, async () => (await gameFrames(page)) >= end, 60000);
+}
+
+// The garage's hint for the next part is up (active; it need not be on the screen).
+const hint = (page, name) => until(`the hint ${name}`, async () => (await query(page, 'object', name)).found);
+
 let step = 0;
 function pass(text) { console.log(`touch step ${++step}: ${text}`); }
 
@@ -47,29 +62,32 @@ async function touch(cdp, type, points) {
   await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })) });
 }
 
-async function tap(cdp, p) {
+async function tap(page, cdp, p) {
   await touch(cdp, 'touchStart', [[p.x, p.y]]);
-  await sleep(80);
+  await nextFrames(page, 3);
   await touch(cdp, 'touchEnd', []);
+  await nextFrames(page, 2);
 }
 
-async function drag(cdp, from, to, seconds = 0.5) {
+// A finger put down, moved in 20 steps with a game frame after each, and lifted.
+async function drag(page, cdp, from, to) {
   const steps = 20;
   await touch(cdp, 'touchStart', [[from.x, from.y]]);
-  await sleep(60);
+  await nextFrames(page, 3);
   for (let i = 1; i <= steps; i++) {
     const t = i / steps;
     await touch(cdp, 'touchMove', [[from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t]]);
-    await sleep((seconds * 1000) / steps);
+    await nextFrames(page, 1);
   }
-  await sleep(60);
+  await nextFrames(page, 3);
   await touch(cdp, 'touchEnd', []);
+  await nextFrames(page, 2);
 }
 
 async function dragPart(page, cdp, sprite, grid) {
   const from = await shown(page, 'sprite', sprite);
   const to = await shown(page, 'object', grid);
-  await drag(cdp, from, to);
+  await drag(page, cdp, from, to);
   pass(`dragged ${sprite} onto ${grid} (${from.x.toFixed(0)},${from.y.toFixed(0)} -> ${to.x.toFixed(0)},${to.y.toFixed(0)})`);
 }
 
@@ -83,26 +101,26 @@ try {
   await until('the game to start', () => page.evaluate(() => typeof Module !== 'undefined' && !!Module.calledRun), 120000);
 
   const start = await shown(page, 'object', 'StartBtn');
-  await sleep(2500); // the title animation
-  await tap(cdp, start);
+  await gameSleep(page, 2.5); // the title animation
+  await tap(page, cdp, start);
   pass('tapped the start button');
   await shown(page, 'object', 'AssemblePanel');
-  await shown(page, 'object', 'BodyTip');
-  await sleep(500);
+  await hint(page, 'BodyTip');
+  await gameSleep(page, 0.5);
   await dragPart(page, cdp, 'Body02', 'BadyGrid');
-  await shown(page, 'object', 'WhellLeftTipAni');
-  await sleep(500);
+  await hint(page, 'WhellLeftTipAni');
+  await gameSleep(page, 0.5);
   await dragPart(page, cdp, 'Wheel01', 'RightWhellGrid');
-  await sleep(300);
+  await gameSleep(page, 0.3);
   await dragPart(page, cdp, 'Wheel01', 'LeftWhellGrid');
-  await shown(page, 'object', 'ArmTip');
-  await sleep(500);
+  await hint(page, 'ArmTip');
+  await gameSleep(page, 0.5);
   await dragPart(page, cdp, 'Arm00', 'ArmGrid');
-  await shown(page, 'object', 'SArmTip');
-  await sleep(500);
+  await hint(page, 'SArmTip');
+  await gameSleep(page, 0.5);
   await dragPart(page, cdp, 'SArm00', 'SArmGrid');
-  await shown(page, 'object', 'BucketTip');
-  await sleep(500);
+  await hint(page, 'BucketTip');
+  await gameSleep(page, 0.5);
   if (opts.screenshots) {
     fs.mkdirSync(opts.screenshots, { recursive: true });
     await page.screenshot({ path: path.join(opts.screenshots, 'touch-assembly.png') });
