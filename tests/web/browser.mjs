@@ -110,8 +110,14 @@ function attachConsole(page, onLine) {
 
 /// Waits until the game's run ended (a scenario finished or failed); resolves to its exit status.
 export async function waitForExit(page, timeoutMs) {
-  await page.waitForFunction('window.dgExitCode !== undefined', { timeout: timeoutMs, polling: 250 });
-  return page.evaluate('window.dgExitCode');
+  // Short questions rather than one long wait: a slow machine may take many minutes for a long scenario.
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const code = await page.evaluate('window.dgExitCode');
+    if (code !== undefined && code !== null) return code;
+    if (Date.now() > end) throw new Error(`the scenario did not end within ${Math.round(timeoutMs / 1000)} s`);
+    await new Promise((r) => setTimeout(r, 500));
+  }
 }
 
 /// Copies the scenario's screenshots out of the page's file system into `dir`.

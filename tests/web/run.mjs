@@ -16,7 +16,7 @@ function usage(why) {
   process.exit(2);
 }
 
-const opts = { site: defaultSite, timeout: 900 };
+const opts = { site: defaultSite, timeout: 2400 };
 const argv = process.argv.slice(2);
 for (let i = 0; i < argv.length; i++) {
   const a = argv[i];
