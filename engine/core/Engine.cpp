@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -110,31 +109,6 @@ void Engine::Frame(double dt) {
     if (e.options.maxFrames && Time::frameCount() >= e.options.maxFrames) RequestQuit(e.exitCode);
 }
 
-int Engine::Run() {
-    EngineState& e = E();
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    while (!e.quit) {
-        if (e.background) {
-            // Frames stop while the game is in the background, as on phones; keep reading events.
-            for (auto& s : e.systems)
-                s->BeginFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-            last = clock::now();
-            continue;
-        }
-        if (e.options.headless) {
-            Frame();
-        } else {
-            auto now = clock::now();
-            double dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-            Frame(dt);
-        }
-    }
-    return e.exitCode;
-}
-
 void Engine::Shutdown() {
     EngineState& e = E();
     SceneManager::WaitForWorkers();
@@ -158,6 +132,9 @@ void Engine::RequestClose() {
 }
 void Engine::SetCloseHandler(std::function<void()> handler) {
     E().closeHandler = std::move(handler);
+}
+int Engine::ExitCode() {
+    return E().exitCode;
 }
 const EngineOptions& Engine::Options() {
     return E().options;

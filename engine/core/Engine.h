@@ -14,7 +14,9 @@ class Engine {
 public:
     /// Sets up the platform facts, the settings, the assets root and every registered system.
     static bool Init(const EngineOptions& options);
-    /// Runs frames until quit is requested (or the scenario ends); returns the process exit status.
+    /// Runs frames until quit is requested (or the scenario ends); returns the process exit status. The
+    /// platform's main loop (EngineLoop.cpp on desktops; in a browser the page's frame callback, and Run
+    /// does not return).
     static int Run();
     /// Runs exactly one frame of `dt` seconds (the headless frame length when dt < 0).
     static void Frame(double dt = -1);
@@ -27,6 +29,8 @@ public:
     static void RequestClose();
     /// Sets the close handler; an empty function clears it. Runs on the main thread.
     static void SetCloseHandler(std::function<void()> handler);
+    /// The status given to the last RequestQuit.
+    static int ExitCode();
     static const EngineOptions& Options();
     /// The system of type T, or nullptr.
     template <class T> static T* GetSystem() {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/Resources.h"
@@ -80,7 +81,7 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
-    auto fut = std::make_shared<std::future<Parsed>>(std::async(std::launch::async, [name, op] {
+    auto fut = std::make_shared<std::future<Parsed>>(std::async(BackgroundLaunch(), [name, op] {
         Parsed p = ParseSceneFile(name);
         op->_progress = 0.9f;
         return p;
@@ -118,7 +119,9 @@ void SceneManager::ProcessPending() {
             LoadSceneNow(r.name, r.mode);
             continue;
         }
-        if (r.parsing->wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
+        const std::future_status status = r.parsing->wait_for(std::chrono::seconds(0));
+        if (status == std::future_status::timeout) break;
+        if (status == std::future_status::deferred) r.parsing->wait(); // no worker: parse here, in one slice
         if (!r.op->allowSceneActivation) break;
         Parsed p = r.parsing->get();
         if (p.ok && p.json.is_object() && p.json.contains("objects")) {

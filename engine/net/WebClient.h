@@ -23,7 +23,8 @@ struct WebTransfer {
 };
 
 /// The worker thread that runs every web request (one libcurl multi handle, many transfers at once),
-/// and the queue through which finished requests come back to the main thread.
+/// and the queue through which finished requests come back to the main thread (CurlWebClient.cpp). In a
+/// browser the browser fetches and there is no worker (BrowserWebClient.cpp).
 class WebClient {
 public:
     static WebClient& Instance();
@@ -40,6 +41,7 @@ public:
     size_t Pending() const;
 
 private:
+    friend struct BrowserFetchDone;
     WebClient() = default;
     void Run();
 

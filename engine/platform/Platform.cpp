@@ -1,14 +1,13 @@
 #include "engine/platform/Platform.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "engine/core/EngineOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/DeviceFacts.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -33,20 +32,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-std::string DefaultPersistentPath() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home ? home : ".") / ".local" / "share";
-    return (base / "digger-garage").string();
-}
-
-std::string EnvLocale() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
-        const char* v = std::getenv(var);
-        if (v && *v) return v;
-    }
-    return "";
-}
 } // namespace
 
 std::string Platform::LanguageFromLocale(const std::string& locale) {
@@ -126,10 +111,13 @@ std::string Platform::LanguageFromLocale(const std::string& locale) {
 
 void Platform::Init(const EngineOptions& o) {
     PlatformState& p = P();
-    p.language = LanguageFromLocale(o.lang.empty() ? EnvLocale() : o.lang);
-    if (o.lang.empty() && EnvLocale().empty()) p.language = "English";
+    const std::string deviceLocale = DeviceFacts::Locale();
+    p.language = LanguageFromLocale(o.lang.empty() ? deviceLocale : o.lang);
+    if (o.lang.empty() && deviceLocale.empty()) p.language = "English";
     std::string plat = Lower(o.platform);
-    if (plat == "android")
+    if (plat.empty())
+        p.platform = DeviceFacts::Platform();
+    else if (plat == "android")
         p.platform = RuntimePlatform::Android;
     else if (plat == "ios")
         p.platform = RuntimePlatform::IPhonePlayer;
@@ -143,7 +131,7 @@ void Platform::Init(const EngineOptions& o) {
     p.height = o.screenHeight;
     p.safeSet = o.safeAreaSet;
     p.safe = {o.safeX, o.safeY, o.safeW, o.safeH};
-    p.persistent = o.dataDir.empty() ? DefaultPersistentPath() : o.dataDir;
+    p.persistent = o.dataDir.empty() ? DeviceFacts::DefaultPersistentFolder() : o.dataDir;
     std::error_code ec;
     fs::create_directories(p.persistent, ec);
     if (ec) Log::Warning("cannot create the persistent folder " + p.persistent + ": " + ec.message());
@@ -178,18 +166,7 @@ void Platform::SetSafeArea(Rect area) {
 }
 
 float Platform::BatteryLevel() {
-    std::error_code ec;
-    fs::path root = "/sys/class/power_supply";
-    for (auto it = fs::directory_iterator(root, ec); !ec && it != fs::directory_iterator();
-         it.increment(ec)) {
-        std::ifstream type(it->path() / "type");
-        std::string t;
-        if (!(type >> t) || t != "Battery") continue;
-        std::ifstream cap(it->path() / "capacity");
-        int percent = 0;
-        if (cap >> percent) return static_cast<float>(percent) / 100.0f;
-    }
-    return -1.0f;
+    return DeviceFacts::BatteryLevel();
 }
 
 std::string Platform::AppVersion() {
@@ -198,7 +175,7 @@ std::string Platform::AppVersion() {
 
 const std::string& Platform::PersistentDataPath() {
     if (P().persistent.empty()) {
-        P().persistent = DefaultPersistentPath();
+        P().persistent = DeviceFacts::DefaultPersistentFolder();
         std::error_code ec;
         fs::create_directories(P().persistent, ec);
     }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontLocator.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NativeTexture.h"
 #include "engine/render/RenderDevice.h"
@@ -37,23 +37,6 @@ struct TextState {
 TextState& S() {
     static TextState s;
     return s;
-}
-
-std::string FindFontFile() {
-    std::string found;
-    if (!FcInit()) return found;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-            found = reinterpret_cast<const char*>(file);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return found;
 }
 
 // Length of the UTF-8 sequence starting with this byte.
@@ -161,7 +144,8 @@ TTF_Font* TextRenderer::Font(int px) {
             Log::Error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
         } else {
             s.fontFile = FindFontFile();
-            if (s.fontFile.empty()) Log::Error("text: fontconfig finds no font for \"WenQuanYi Micro Hei\"");
+            if (s.fontFile.empty())
+                Log::Error("text: no font for \"WenQuanYi Micro Hei\" (" + FontLocatorName() + ")");
         }
     }
     TTF_Font* font = nullptr;

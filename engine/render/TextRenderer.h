@@ -11,7 +11,7 @@ namespace eng {
 
 class Texture;
 
-/// Text with SDL_ttf in the font fontconfig finds for "WenQuanYi Micro Hei" (Chinese and Latin).
+/// Text with SDL_ttf in the font for "WenQuanYi Micro Hei" (Chinese and Latin), found by FontLocator.h.
 /// Lines are laid out here (breaking at spaces, or between CJK characters) and every line is rendered
 /// once in white per (text, size) and tinted when drawn. Engine-internal: drawing goes through Graphics.
 class TextRenderer {

@@ -45,10 +45,13 @@ void SdkNotifications::Drain() {
         if (q.entries.empty()) return;
         auto keep = q.entries.begin();
         for (auto it = q.entries.begin(); it != q.entries.end(); ++it) {
-            if (it->due <= now)
+            if (it->due <= now) {
                 q.running.push_back(std::move(*it));
-            else
-                *keep++ = std::move(*it);
+            } else {
+                // Moving an entry onto itself would empty its handler on some standard libraries.
+                if (keep != it) *keep = std::move(*it);
+                ++keep;
+            }
         }
         q.entries.erase(keep, q.entries.end());
     }

@@ -83,7 +83,7 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
 int CreateTemp(const std::string& path, std::string& temp, std::string& error) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         uint64_t random = 0;
-        if (::getrandom(&random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+        if (::getentropy(&random, sizeof random) != 0) {
             error = SystemError("cannot pick a temporary name for", path, errno);
             return -1;
         }

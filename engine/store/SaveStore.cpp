@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PersistentSync.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/SaveCrypto.h"
 #include "engine/store/SaveFile.h"
@@ -190,7 +191,10 @@ bool SaveStore::DeleteKey(const std::string& text) {
     if (!key) return false;
     SaveWriter::Flush();
     std::string error;
-    if (AtomicFile::Remove(key->Path, error)) return true;
+    if (AtomicFile::Remove(key->Path, error)) {
+        PersistentSync::Flush(); // a browser stores the removal into IndexedDB
+        return true;
+    }
     if (!error.empty()) Log::Error("SaveStore: deleting failed: " + error);
     return false;
 }

@@ -39,7 +39,11 @@ void InstallUIAutomationHooks() {
         return previousPoint ? previousPoint(go, out) : false;
     };
     hooks.isShown = [](GameObject* go) {
-        return go && go->activeInHierarchy() && CanvasGroup::Resolve(go).alpha > 0;
+        if (!go || !go->activeInHierarchy() || CanvasGroup::Resolve(go).alpha <= 0) return false;
+        // A toggle's mark is hidden by its toggle while the toggle is off.
+        for (auto& c : go->components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->toggleAlpha() <= 0) return false;
+        return true;
     };
     hooks.findImageShowingSprite = [](const std::string& name) -> GameObject* {
         return World::Visit([&](GameObject* g) {

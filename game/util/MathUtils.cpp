@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -96,10 +97,10 @@ float MathUtils::Str2Float(std::string_view text) {
     if (!number.empty() && number.front() == '+' && (number.size() < 2 || number[1] != '-'))
         number.remove_prefix(1);
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range)
+    const eng::FloatText::ParseResult result = eng::FloatText::Parse(number, value);
+    if (result == eng::FloatText::ParseResult::OutOfRange)
         throw std::out_of_range("number out of the float range: \"" + std::string(text) + "\"");
-    if (number.empty() || error != std::errc{} || end != number.data() + number.size())
+    if (result != eng::FloatText::ParseResult::Ok)
         throw std::invalid_argument("not a number: \"" + std::string(text) + "\"");
     return value;
 }

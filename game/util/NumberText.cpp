@@ -1,6 +1,6 @@
 #include "game/util/NumberText.h"
 
-#include <charconv>
+#include "engine/core/FloatText.h"
 
 namespace {
 std::string_view Trim(std::string_view text) {
@@ -18,18 +18,12 @@ bool ParseFloat(std::string_view text, float& value) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+' && (text.size() < 2 || text[1] != '-')) text.remove_prefix(1);
     if (text.empty()) return false;
-    float parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc{} || end != text.data() + text.size()) return false;
-    value = parsed;
-    return true;
+    return eng::FloatText::Parse(text, value) == eng::FloatText::ParseResult::Ok;
 }
 } // namespace
 
 std::string NumberText::Format(float value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
+    return eng::FloatText::Format(value);
 }
 
 std::string NumberText::Join(std::initializer_list<float> values) {

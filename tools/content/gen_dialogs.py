@@ -251,8 +251,9 @@ def dialogs_scene():
         buttons.append(btn)
     canvas["children"] = canvas["children"] + buttons
     return {"name": "TestDialogs", "objects": [
-        {"name": "TestRoot", "components": [{"type": "DontDestory"}, {"type": "UIManger"},
-                                            {"type": "SceneLoadManager"}]},
+        # The language switch first, as the start-up sequence attaches it: the dialogs read it.
+        {"name": "TestRoot", "components": [{"type": "LanguageManager"}, {"type": "DontDestory"},
+                                            {"type": "UIManger"}, {"type": "SceneLoadManager"}]},
         canvas,
         {"name": "Backdrop", "layer": "UI", "rect": canvas["rect"],
          "components": [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,

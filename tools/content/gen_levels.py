@@ -90,6 +90,14 @@ def sprite(ref, order, **extra):
     return c
 
 
+# Things that stand beside the road (flowers, cones, barrels, loose stones, gate posts) are set back from it:
+# a little up the far verge, smaller and dimmer, and drawn behind the vehicle, so it plainly drives past
+# them and never seems to drive through them.
+SET_BACK_RISE = 0.28
+SET_BACK_SCALE = 0.8
+SET_BACK_TINT = [0.8, 0.8, 0.82, 1]
+
+
 def numbered(prefix, i):
     return f"{prefix}{i:02d}"
 
@@ -214,7 +222,10 @@ def pickup(name, position):
 
 
 # --- the finish ----------------------------------------------------------------------------------------
-TRANSPORT_AT = 7.0          # transport centre, right of the flag
+TRANSPORT_AT = 7.0          # transport centre, right of the finish point
+# The flag stands behind where the vehicle halts (its cab reaches the finish area at x 0): seen through the
+# cab's glass it looked as if drawn over the cab.
+FLAG_AT = -2.4
 TRANSPORT_Y = 1.32          # its wheels (radius 0.46, 0.81 below the centre) rest on the road
 WHEELS = [("LeftWheel", -1.88), ("MiddleWheel", -0.84), ("RightWheel", 1.76)]
 BED_TOP = -0.21             # the bed's surface, from the transport's centre
@@ -272,7 +283,7 @@ def finish(x, ground_y):
     return obj("GameEndPoint", [x, ground_y, 0], [
         {"type": "BoxCollider2D", "isTrigger": True, "size": [4, 5], "offset": [2, 3.9]},
         {"type": "GameEndPoint"},
-    ], [obj("FinishFlag", [0, 0, 0], [sprite("CommonAtlas/FinishFlag", 4)], scale=1.3), transport]
+    ], [obj("FinishFlag", [FLAG_AT, 0, 0], [sprite("CommonAtlas/FinishFlag", 4)], scale=1.3), transport]
        + wheels + [firework] + points, layer="Trigger")
 
 
@@ -283,10 +294,11 @@ def scenery(level, road):
     hills = [obj(numbered("Hills", i), [x, road.height(x) - 0.6, 0],
                  [sprite(f"Levels/Hills_{theme}", -50, flipX=i % 2 == 1)], scale=[1.01, 1.0, 1])
              for i, x in enumerate(frange(left - 6, right + 12, 19.2))]
-    trees = [obj(numbered("Tree", i), [x, road.height(x) - 0.05, 0], [sprite(f"Levels/Tree_{theme}", -4)],
+    trees = [obj(numbered("Tree", i), [x, road.height(x) + SET_BACK_RISE, 0],
+                 [sprite(f"Levels/Tree_{theme}", -4, color=SET_BACK_TINT)],
                  scale=1.15 + 0.25 * (i % 3)) for i, x in enumerate(decor["trees"])]
-    flowers = [obj(numbered("Flowers", i), [x, road.height(x) - 0.05, 0],
-                   [sprite(f"Levels/Deco_{theme}_0{i % 2}", 2)], scale=0.8)
+    flowers = [obj(numbered("Flowers", i), [x, road.height(x) + SET_BACK_RISE, 0],
+                   [sprite(f"Levels/Deco_{theme}_0{i % 2}", -4, color=SET_BACK_TINT)], scale=0.8 * SET_BACK_SCALE)
                for i, x in enumerate(decor["flowers"])]
     clouds = [obj(numbered("Cloud", i), [x, y, 0], [sprite(f"Levels/Cloud0{i % 3}", -60)], scale=1 + 0.2 * (i % 2))
               for i, (x, y) in enumerate(decor["clouds"])]

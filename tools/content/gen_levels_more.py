@@ -29,7 +29,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 # The road targets, pickups and the finish are the first level's, shared.
-from gen_levels import energy, finish, obj, pickup, sprite  # noqa: E402
+from gen_levels import SET_BACK_RISE, SET_BACK_SCALE, SET_BACK_TINT, energy, finish, obj, pickup, sprite  # noqa: E402
 from gen_levels import box as cargo  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -155,8 +155,12 @@ def decos(look, items):
     """Trees and ground decorations: (kind, x, y, scale), kind "tree", "d0" or "d1"."""
     n = look["name"]
     pics = {"tree": f"Levels/Tree_{n}", "d0": f"Levels/Deco_{n}_00", "d1": f"Levels/Deco_{n}_01"}
-    kids = [obj(f"{k}{i:02d}", [x, y, 0], [sprite(pics[k], -5 if k == "tree" else -4)], scale=s)
-            for i, (k, x, y, s) in enumerate(items)]
+    def one(i, k, x, y, s):
+        if k == "tree":  # trees, boulders and cacti: set back too, at their full size
+            return obj(f"{k}{i:02d}", [x, y + SET_BACK_RISE, 0], [sprite(pics[k], -5, color=SET_BACK_TINT)], scale=s)
+        return obj(f"{k}{i:02d}", [x, y + SET_BACK_RISE, 0], [sprite(pics[k], -4, color=SET_BACK_TINT)],
+                   scale=r4(s * SET_BACK_SCALE))
+    kids = [one(i, *item) for i, item in enumerate(items)]
     return obj("Decorations", [0, 0, 0], children=kids)
 
 
@@ -194,16 +198,18 @@ def pool(name, kind, x, y, width):
 def bar_gate(name, x, top):
     """Two posts and a beam over the road; inside it the vehicle cannot dig (each step cancels it)."""
     return obj(name, [x, top, 0], [box([2.4, 3.2], [0, 1.6], True), {"type": "BarCtr"}], [
-        obj("PostL", [-1.15, 0, 0], [sprite("Levels/Bar", 2)], scale=[0.8, 0.9, 1]),
-        obj("PostR", [1.15, 0, 0], [sprite("Levels/Bar", 2)], scale=[0.8, 0.9, 1]),
-        obj("Beam", [0, 3.2, 0], [sprite("Levels/Bar_Gate", 3)], scale=[0.7, 0.8, 1]),
+        # The gate stands on the far verge, over the vehicle's way in the picture but behind it.
+        obj("PostL", [-1.15, SET_BACK_RISE, 0], [sprite("Levels/Bar", -3, color=SET_BACK_TINT)], scale=[0.8, 0.9, 1]),
+        obj("PostR", [1.15, SET_BACK_RISE, 0], [sprite("Levels/Bar", -3, color=SET_BACK_TINT)], scale=[0.8, 0.9, 1]),
+        obj("Beam", [0, 3.2 + SET_BACK_RISE, 0], [sprite("Levels/Bar_Gate", -2, color=SET_BACK_TINT)],
+            scale=[0.7, 0.8, 1]),
     ], layer="Trigger")
 
 
 def stones(name, x, top, pics):
     """Loose stones by the road that rumble while the vehicle drives over them."""
-    kids = [obj(f"Stone{i}", [dx, 0, 0], [sprite(f"Levels/Stone0{p}", 16)], scale=s)
-            for i, (dx, p, s) in enumerate(pics)]
+    kids = [obj(f"Stone{i}", [dx, SET_BACK_RISE, 0], [sprite(f"Levels/Stone0{p}", -3, color=SET_BACK_TINT)],
+                scale=r4(s * SET_BACK_SCALE)) for i, (dx, p, s) in enumerate(pics)]
     return obj(name, [x, top, 0], [box([3.0, 1.2], [0, 0.6], True),
                                    {"type": "AudioSource", "clip": "ShareScene/Audio/Battle_Silder", "loop": True,
                                     "volume": 0.7, "playOnAwake": False},
@@ -212,14 +218,32 @@ def stones(name, x, top, pics):
 
 def water(name, x0, x1, surface):
     """Water between two banks: its surface strip, the body under it and the splash trigger."""
-    xs = frange(x0 + 2.56, x1 + 2.56, 5.12)
-    kids = [obj(f"Surface{i:02d}", [x, surface, 0], [sprite("Levels/Water_Surface", 4, color=[1, 1, 1, 0.9])],
-                scale=[1.02, 1, 1]) for i, x in enumerate(xs)]
-    kids += [obj(f"Body{i:02d}", [x, surface - 0.6, 0], [sprite("Levels/Water_Body", 3)], scale=[1.02, 1.4, 1])
-             for i, x in enumerate(xs)]
+    # Tiles fitted to the banks exactly: water drawn over a bank made the road look like water.
     w = x1 - x0
+    n = math.ceil(w / 5.12)
+    step = w / n
+    xs = [r4(x0 + step * (i + 0.5)) for i in range(n)]
+    sx = r4(step / 5.12)
+    kids = [obj(f"Surface{i:02d}", [x, surface, 0], [sprite("Levels/Water_Surface", 4, color=[1, 1, 1, 0.9])],
+                scale=[sx, 1, 1]) for i, x in enumerate(xs)]
+    kids += [obj(f"Body{i:02d}", [x, surface - 0.6, 0], [sprite("Levels/Water_Body", 3)], scale=[sx, 1.4, 1])
+             for i, x in enumerate(xs)]
     return obj(name, [0, 0, 0], [box([w, 1.6], [x0 + w / 2, surface - 0.5], True), {"type": "WaterCtr"}], kids,
                layer="Trigger")
+
+
+def water_pool(name, x0, x1, surface, y):
+    """The bottom of a water pit as a pool: entering it ends the run, and its "WaterMask" (the water drawn
+    again, in front of everything) shows the vehicle sunk."""
+    mx, width = (x0 + x1) / 2, x1 - x0
+    n = math.ceil(width / 5.12)
+    step = width / n  # tiles fitted to the pit exactly, so nothing shows over the banks
+    mask = [obj(f"Sunk{i:02d}", [x0 + step * (i + 0.5) - mx, surface - y, 0],
+                [sprite("Levels/Water_Body", 25, color=[1, 1, 1, 0.85])], scale=[r4(step / 5.12), 1.6, 1])
+            for i in range(n)]
+    return obj(name, [mx, y, 0], [box([x1 - x0, 1.1], [0, -0.05], True), {"type": "PoolSystem"}], [
+        obj("WaterMask", [0, 0, 0], children=mask, active=False),
+    ], layer="Trigger")
 
 
 def garage_sign(x, top):
@@ -445,6 +469,8 @@ def fourth_level():
         pickups("Pickup", [(-7, 1.0), (-5.5, 1.2), (-4, 1.0), (25, 1.0), (44, 1.0), (45.5, 1.2), (63, high + 1)]),
         floor_energy("FloorEnergy00", -0.5, 0),
         water("Oasis Water", w0, w1, surface + 0.7),
+        # The raft sails once, so its boarding area holds the vehicle only once: afterwards it is switched
+        # off, and a vehicle that backs onto the landed raft is free to drive on again.
         obj("Raft", [w0 + 2.15, surface, 0], [
             sprite("Levels/Raft", 5), body("Kinematic"), box([4.1, 0.6], [0, 0.15], material={"friction": 1.0}),
             {"type": "RaftCtr"},
@@ -452,12 +478,16 @@ def fourth_level():
              "localNodes": [[0, 0, 0], [r4(w1 - w0 - 4.3), 0, 0]], "waitTimes": [0.6, 0],
              "callBack": [call("Raft", "RaftCtr", "CarMoveState", True), call("Raft", "RaftCtr", "YesLeftRow")]},
         ], [
-            obj("Boarding", [0.75, 1.6, 0], [box([0.6, 2.0], trigger=True), {
+            obj("RaftBoarding", [0.75, 1.6, 0], [box([0.6, 2.0], trigger=True), {
                 "type": "TriggerEvent", "EnterCallBack": [
                     call("Raft", "RaftCtr", "CarMoveState", False), call("Raft", "RaftCtr", "NoLeftRow"),
-                    call("Raft", "RaftCtr", "PlayAudio"), call("Raft", "MovingPlatform", "StartMoving")]}],
+                    call("Raft", "RaftCtr", "PlayAudio"), call("Raft", "MovingPlatform", "StartMoving"),
+                    {"target": "RaftBoarding", "method": "SetActive", "arg": False}]}],
                 layer="Trigger"),
         ], layer="Mechanism"),
+        # Falling off the raft into the oasis sinks the vehicle and ends the run, as every other pool does,
+        # instead of leaving it stranded at the bottom of the pit.
+        water_pool("OasisPool", w0, w1, surface + 0.7, -3.3),
         # The far bank's landing: the vehicle's front reaches it as the raft comes in.
         obj("RaftLanding", [w1 - 1.0, 1.3, 0], [box([1.2, 2.0], trigger=True), {
             "type": "TriggerEvent", "EnterCallBack": [

@@ -36,3 +36,16 @@ TEST_F(SdkTest, FailingHandlerIsLoggedAndTheRestStillRun) {
     Engine::Frame();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
+
+// A notification that is not due yet stays in its place while the due ones run; waiting must not lose its
+// handler (moving it onto itself empties a std::function on some standard libraries).
+TEST_F(SdkTest, WaitingNotificationsKeepTheirHandlersUntilDue) {
+    std::vector<int> order;
+    SdkNotifications::PostAfter(0.2, [&] { order.push_back(1); });
+    SdkNotifications::Post([&] { order.push_back(0); });
+    SdkNotifications::PostAfter(0.4, [&] { order.push_back(2); });
+    Engine::Frame();
+    EXPECT_EQ(order, (std::vector<int>{0}));
+    RunFor(0.6);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}

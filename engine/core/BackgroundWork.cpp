@@ -1,0 +1,9 @@
+#include "engine/core/BackgroundWork.h"
+
+namespace eng {
+
+std::launch BackgroundLaunch() {
+    return std::launch::async;
+}
+
+} // namespace eng

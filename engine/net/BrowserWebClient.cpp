@@ -1,0 +1,142 @@
+// Web requests in a browser: the browser's own fetching (emscripten's Fetch API), with the same link
+// rules, size caps, time-outs and reply checks as the libcurl client. The browser verifies certificates
+// against its own trust store and follows redirects itself. Everything runs on the main thread: replies
+// arrive between frames and are handed over by DeliverFinished like those of the desktop worker.
+#include <emscripten/fetch.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/net/UrlScheme.h"
+#include "engine/net/WebClient.h"
+
+namespace eng {
+namespace {
+
+long CapOf(const WebTransfer& t) {
+    return t.kind == WebRequestKind::Picture ? WebRequest::kMaxPictureBytes : WebRequest::kMaxTextBytes;
+}
+
+void Complete(WebTransfer& t, const emscripten_fetch_t* fetch, bool succeeded) {
+    WebResponse& r = t.response;
+    r.status = fetch->status;
+    const long cap = CapOf(t);
+    if (succeeded && fetch->numBytes > static_cast<uint64_t>(cap)) {
+        r.result = WebResult::DataError;
+        r.body.clear();
+        r.error = "reply larger than " + std::to_string(cap) + " bytes, refused";
+        return;
+    }
+    if (r.status == 0) {
+        r.result = WebResult::ConnectionError;
+        r.body.clear();
+        r.error =
+            std::string("no reply (") + (fetch->statusText[0] ? fetch->statusText : "network error") + ")";
+        return;
+    }
+    if (r.status < 200 || r.status >= 300) {
+        r.result = WebResult::ProtocolError;
+        r.error = "HTTP status " + std::to_string(r.status);
+        return;
+    }
+    r.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
+    if (t.kind == WebRequestKind::Picture) {
+        r.picture = WebPicture::Decode(r.body, r.error);
+        r.result = r.picture ? WebResult::Success : WebResult::DataError;
+        return;
+    }
+    r.result = WebResult::Success;
+}
+
+void EndUnfinished(WebTransfer& t) {
+    t.response.result = WebResult::ConnectionError;
+    t.response.body.clear();
+    t.response.error = "shut down before the reply arrived";
+}
+
+std::string Shortened(const std::string& url) {
+    return url.size() <= 200 ? url : url.substr(0, 200) + "...";
+}
+
+} // namespace
+
+// In flight: _incoming holds the transfers the browser is fetching, in the order they were sent.
+struct BrowserFetchDone {
+    static void Finish(emscripten_fetch_t* fetch, bool succeeded) {
+        WebClient& client = WebClient::Instance();
+        auto* raw = static_cast<WebTransfer*>(fetch->userData);
+        auto it = std::find_if(client._incoming.begin(), client._incoming.end(),
+                               [raw](const auto& t) { return t.get() == raw; });
+        if (it != client._incoming.end()) {
+            Complete(**it, fetch, succeeded);
+            client._finished.push_back(std::move(*it));
+            client._incoming.erase(it);
+        }
+        emscripten_fetch_close(fetch);
+    }
+    static void Succeeded(emscripten_fetch_t* fetch) { Finish(fetch, true); }
+    static void Failed(emscripten_fetch_t* fetch) { Finish(fetch, false); }
+};
+
+WebClient& WebClient::Instance() {
+    static WebClient client;
+    return client;
+}
+
+WebClient::~WebClient() {
+    Shutdown();
+}
+
+void WebClient::Submit(std::unique_ptr<WebTransfer> transfer) {
+    ++_pending;
+    if (transfer->response.result != WebResult::InProgress) {
+        _finished.push_back(std::move(transfer));
+        return;
+    }
+    const std::string scheme = UrlScheme(transfer->url);
+    if (!(scheme == "https" || (transfer->allowHttp && scheme == "http"))) {
+        transfer->response.result = WebResult::ConnectionError;
+        transfer->response.error = "protocol \"" + scheme + "\" not allowed";
+        _finished.push_back(std::move(transfer));
+        return;
+    }
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strcpy(attr.requestMethod, "GET");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    attr.timeoutMSecs = static_cast<unsigned long>(transfer->timeoutMs);
+    attr.userData = transfer.get();
+    attr.onsuccess = BrowserFetchDone::Succeeded;
+    attr.onerror = BrowserFetchDone::Failed;
+    _incoming.push_back(std::move(transfer));
+    emscripten_fetch(&attr, _incoming.back()->url.c_str());
+}
+
+void WebClient::DeliverFinished() {
+    if (_finished.empty()) return;
+    std::vector<std::unique_ptr<WebTransfer>> done;
+    done.swap(_finished);
+    _pending -= done.size();
+    for (auto& t : done) {
+        if (!t->response.Ok())
+            Log::Warning("web request failed: " + Shortened(t->url) + ": " + t->response.error);
+        t->state->response = std::move(t->response);
+        t->state->done = true;
+    }
+}
+
+void WebClient::Shutdown() {
+    // The browser keeps fetching what is in flight; its answers find no transfer and are dropped.
+    for (auto& t : _incoming) {
+        EndUnfinished(*t);
+        _finished.push_back(std::move(t));
+    }
+    _incoming.clear();
+}
+
+size_t WebClient::Pending() const {
+    return _pending;
+}
+
+} // namespace eng

@@ -1,0 +1,106 @@
+#!/usr/bin/env node
+// Runs an automation scenario (tests/e2e/*.scn form) in the browser build, in headless Chromium:
+//   node tests/web/run.mjs --scenario FILE [--lang zh|en] [--platform NAME] [--screenshots DIR]
+//                          [--then FILE] [--site DIR] [--timeout SECONDS]
+// The game's own scenario runner plays it inside the page; its step lines are printed as they come. With
+// --then, the page is reloaded in the same browser profile once the first scenario passed and its saves
+// are stored, and the second scenario runs (what a player finds after coming back). Exit status 0 only if
+// every step passed.
+import fs from 'node:fs';
+import path from 'node:path';
+import { collectScreenshots, defaultSite, gameUrl, launch, openGame, serve, waitForExit } from './browser.mjs';
+
+function usage(why) {
+  console.error(`run.mjs: ${why}\nusage: node tests/web/run.mjs --scenario FILE [--lang zh|en] [--platform NAME] ` +
+    '[--screenshots DIR] [--then FILE] [--site DIR] [--timeout SECONDS]');
+  process.exit(2);
+}
+
+const opts = { site: defaultSite, timeout: 2400 };
+const argv = process.argv.slice(2);
+for (let i = 0; i < argv.length; i++) {
+  const a = argv[i];
+  const value = () => { if (i + 1 >= argv.length) usage(`${a} needs a value`); return argv[++i]; };
+  if (a === '--scenario') opts.scenario = value();
+  else if (a === '--then') opts.then = value();
+  else if (a === '--lang') opts.lang = value();
+  else if (a === '--platform') opts.platform = value();
+  else if (a === '--screenshots') opts.screenshots = value();
+  else if (a === '--site') opts.site = value();
+  else if (a === '--timeout') opts.timeout = Number(value());
+  else usage(`unknown option ${a}`);
+}
+if (!opts.scenario) usage('--scenario is needed');
+if (!fs.existsSync(path.join(opts.site, 'index.html'))) usage(`no site in ${opts.site}: run scripts/build --web`);
+
+/// Reads a scenario: its text for the page (screenshots go to the page's /shots) and the page parameters
+/// from its "# args:" line. Headless flags mean nothing here: the page always draws, the scenario clock
+/// steps one frame per browser frame.
+function loadScenario(file) {
+  const text = fs.readFileSync(file, 'utf8');
+  const lines = text.split('\n');
+  const params = {};
+  let width = 1280, height = 720;
+  if (lines[0].startsWith('# args:')) {
+    const words = lines[0].slice('# args:'.length).trim().split(/\s+/).filter(Boolean);
+    for (let i = 0; i < words.length; i++) {
+      const w = words[i];
+      if (w === '--headless' || w === '--no-render') continue;
+      if (w === '--lang') params.lang = words[++i];
+      else if (w === '--platform') params.platform = words[++i];
+      else if (w === '--scene') params.scene = words[++i];
+      else if (w === '--screen') [width, height] = words[++i].split('x').map(Number);
+      else throw new Error(`${file}: the browser runner does not know the flag ${w}`);
+    }
+  }
+  const pageText = lines.map((l) => {
+    const m = /^(\s*screenshot\s+)(\S+)(.*)$/.exec(l);
+    return m ? `${m[1]}/shots/${path.basename(m[2])}${m[3]}` : l;
+  }).join('\n');
+  return { text: pageText, params, width, height, name: path.basename(file) };
+}
+
+async function runOne(browser, server, scn, index) {
+  const route = `/__scenario/${index}-${scn.name}`;
+  server.extra.set(route, scn.text);
+  const params = { ...scn.params, scenario: route };
+  if (opts.lang) params.lang = opts.lang;
+  if (opts.platform) params.platform = opts.platform;
+  console.log(`web: ${scn.name} in ${gameUrl(server.url, params)}`);
+  let page;
+  const onLine = (line) => console.log(line);
+  const started = Date.now();
+  if (index === 0) {
+    page = await openGame(browser, server.url, params, onLine, scn);
+  } else {
+    page = (await browser.pages())[0];
+    await page.evaluate(() => { window.dgExitCode = undefined; });
+    await page.goto(gameUrl(server.url, params), { waitUntil: 'load' });
+  }
+  const code = await waitForExit(page, opts.timeout * 1000);
+  console.log(`web: ${scn.name} ended with ${code} after ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  // Saves count only once the browser stored them: wait for the game's own IndexedDB flushes.
+  await page.waitForFunction('Module._dg_persistent_sync_pending() === 0', { timeout: 30000, polling: 100 });
+  if (opts.screenshots) {
+    const names = await collectScreenshots(page, opts.screenshots);
+    if (names.length) console.log(`web: screenshots ${names.join(', ')} in ${opts.screenshots}`);
+  }
+  return code;
+}
+
+let status = 1;
+const first = loadScenario(opts.scenario);
+const server = await serve(opts.site);
+let session;
+try {
+  session = await launch(first);
+  status = await runOne(session.browser, server, first, 0);
+  if (status === 0 && opts.then) status = await runOne(session.browser, server, loadScenario(opts.then), 1);
+} catch (e) {
+  console.error(`web: ${e.message}`);
+  status = 1;
+} finally {
+  if (session) await session.close();
+  await server.close();
+}
+process.exit(status === 0 ? 0 : 1);
