@@ -44,6 +44,7 @@ const VerbSpec kVerbs[] = {
     {"expect-inactive", 1, 1},
     {"expect-shown", 1, 1},
     {"expect-hidden", 1, 1},
+    {"expect-picture", 1, 6},
     {"quit", 0, 0},
 };
 
@@ -58,9 +59,9 @@ float Num(const std::string& s) {
     return static_cast<float>(std::strtod(s.c_str(), nullptr));
 }
 
-int FramesFor(float seconds) {
-    int fps = std::max(1, Engine::Options().fps);
-    return std::max(0, static_cast<int>(std::lround(seconds * static_cast<float>(fps))));
+int64_t FramesFor(double seconds) {
+    const int fps = std::max(1, Engine::Options().fps);
+    return std::max<int64_t>(0, std::llround(seconds * fps));
 }
 
 } // namespace
@@ -121,6 +122,13 @@ std::optional<std::vector<ScenarioStep>> ParseScenario(const std::string& text, 
             ok = needNumbers(0, step.args.size());
         if ((step.verb == "drag-object" || step.verb == "drag-sprite") && step.args.size() == 3)
             ok = needNumbers(2, 1);
+        if (step.verb == "expect-picture") {
+            // NAME [X Y W H] [TOLERANCE]: the name becomes a file name, so it stays a plain one.
+            const size_t n = step.args.size();
+            ok = (n == 1 || n == 2 || n == 5 || n == 6) && needNumbers(1, n - 1) &&
+                 step.args[0].find_first_not_of(
+                     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") == std::string::npos;
+        }
         if (step.verb == "swipe") {
             const std::string& d = step.args[0];
             ok = d == "up" || d == "down" || d == "left" || d == "right";
@@ -134,7 +142,8 @@ std::optional<std::vector<ScenarioStep>> ParseScenario(const std::string& text, 
     return steps;
 }
 
-ScenarioRunner::ScenarioRunner(std::vector<ScenarioStep> steps) : _steps(std::move(steps)) {}
+ScenarioRunner::ScenarioRunner(std::vector<ScenarioStep> steps, ScenarioFolders folders)
+    : _steps(std::move(steps)), _folders(std::move(folders)) {}
 
 void ScenarioRunner::Install() {
     Engine::SetFrameHook([this] { BeforeFrame(); });
@@ -197,18 +206,21 @@ ScenarioRunner::Action ScenarioRunner::MakeAction(Action::Kind kind, float x, fl
 bool ScenarioRunner::StartStep(const ScenarioStep& s) {
     _actions.clear();
     _action = 0;
-    auto waitFrames = [&](int n) {
-        for (int i = 0; i < n; ++i)
-            _actions.push_back(Action{});
+    // One counted entry however long the wait: a wait of hours is as cheap as a wait of a frame.
+    auto waitFrames = [&](int64_t n) {
+        if (n <= 0) return;
+        Action a;
+        a.frames = n;
+        _actions.push_back(a);
     };
     auto press = [&](float x, float y) { _actions.push_back(MakeAction(Action::Press, x, y)); };
     auto move = [&](float x, float y) { _actions.push_back(MakeAction(Action::Move, x, y)); };
     auto release = [&](float x, float y) { _actions.push_back(MakeAction(Action::Release, x, y)); };
     const std::string& v = s.verb;
     if (v == "wait") {
-        waitFrames(FramesFor(Num(s.args[0])));
+        waitFrames(FramesFor(std::strtod(s.args[0].c_str(), nullptr)));
     } else if (v == "frames") {
-        waitFrames(static_cast<int>(Num(s.args[0])));
+        waitFrames(static_cast<int64_t>(std::strtod(s.args[0].c_str(), nullptr)));
     } else if (v == "tap") {
         press(Num(s.args[0]), Num(s.args[1]));
         release(Num(s.args[0]), Num(s.args[1]));
@@ -223,7 +235,7 @@ bool ScenarioRunner::StartStep(const ScenarioStep& s) {
     } else if (v == "hold") {
         float x = Num(s.args[0]), y = Num(s.args[1]);
         press(x, y);
-        waitFrames(std::max(0, FramesFor(Num(s.args[2])) - 1));
+        waitFrames(FramesFor(Num(s.args[2])) - 1);
         release(x, y);
     } else if (v == "tap-object" || v == "tap-sprite") {
         Vec2 p;
@@ -249,7 +261,7 @@ bool ScenarioRunner::StartStep(const ScenarioStep& s) {
         Action a;
         a.kind = Action::DragToObject;
         a.target = s.args[1];
-        a.frames = std::max(1, FramesFor(seconds));
+        a.frames = std::max<int64_t>(1, FramesFor(seconds));
         _actions.push_back(a);
     } else if (v == "swipe") {
         float w = static_cast<float>(Platform::ScreenWidth()),
@@ -281,11 +293,36 @@ bool ScenarioRunner::StartStep(const ScenarioStep& s) {
             Fail(s, "screenshots are not available");
             return false;
         }
+        // Relative names land in the run's output folder, not wherever the run was started.
+        const std::filesystem::path file = std::filesystem::path(_folders.output) / s.args[0];
         std::error_code ec;
-        std::filesystem::path parent = std::filesystem::path(s.args[0]).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        if (!hooks.screenshot(s.args[0])) {
-            Fail(s, "could not save " + s.args[0]);
+        if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
+        if (!hooks.screenshot(file.string())) {
+            Fail(s, "could not save " + file.string());
+            return false;
+        }
+    } else if (v == "expect-picture") {
+        auto& hooks = AutomationHooks::Get();
+        if (!hooks.checkPicture) {
+            Fail(s, "pictures are not available");
+            return false;
+        }
+        PictureCheckRequest r;
+        r.name = s.args[0];
+        r.referenceDir = _folders.references;
+        r.outputDir = _folders.output;
+        r.refresh = _folders.refreshPictures;
+        if (s.args.size() >= 5) {
+            r.region = true;
+            r.x = static_cast<int>(Num(s.args[1]));
+            r.y = static_cast<int>(Num(s.args[2]));
+            r.width = static_cast<int>(Num(s.args[3]));
+            r.height = static_cast<int>(Num(s.args[4]));
+        }
+        if (s.args.size() == 2 || s.args.size() == 6) r.tolerancePercent = Num(s.args.back());
+        std::string why;
+        if (!hooks.checkPicture(r, why)) {
+            Fail(s, "picture \"" + r.name + "\" " + why);
             return false;
         }
     } else if (v == "expect-log") {
@@ -305,20 +342,21 @@ bool ScenarioRunner::StartStep(const ScenarioStep& s) {
             return false;
         }
     } else if (v == "expect-inactive") {
-        GameObject* go = World::Find(s.args[0], false);
-        if (go && go->activeInHierarchy()) {
-            bool anyInactive = false;
-            World::Visit([&](GameObject* g) {
-                if (g->name() == s.args[0] && !g->activeInHierarchy()) anyInactive = true;
-                return anyInactive;
-            });
-            if (!anyInactive || World::Find(s.args[0], true)) {
-                Fail(s, "object \"" + s.args[0] + "\" is active");
-                return false;
-            }
+        // The object must exist: a renamed or removed object would otherwise pass unseen.
+        if (!World::Find(s.args[0], false)) {
+            Fail(s, "no object \"" + s.args[0] + "\"");
+            return false;
+        }
+        if (World::Find(s.args[0], true)) {
+            Fail(s, "object \"" + s.args[0] + "\" is active");
+            return false;
         }
     } else if (v == "expect-shown" || v == "expect-hidden") {
         // Active, and not faded out: a closed panel stays active with its group's alpha at 0.
+        if (!World::Find(s.args[0], false)) {
+            Fail(s, "no object \"" + s.args[0] + "\"");
+            return false;
+        }
         const bool shown = World::Find(s.args[0], true, AutomationHooks::Get().isShown) != nullptr;
         if (shown != (v == "expect-shown")) {
             Fail(s, "object \"" + s.args[0] + (shown ? "\" is shown" : "\" is not shown"));
@@ -349,7 +387,7 @@ void ScenarioRunner::BeforeFrame() {
     Action& a = _actions[_action];
     switch (a.kind) {
     case Action::Wait:
-        ++_action;
+        if (++a.step >= a.frames) ++_action;
         break;
     case Action::Press:
     case Action::Move:

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,12 +18,19 @@ struct ScenarioStep {
 /// Parses scenario text; on a malformed line returns nullopt and sets `error` to "line N: ...".
 std::optional<std::vector<ScenarioStep>> ParseScenario(const std::string& text, std::string& error);
 
+/// Where a run finds its reference pictures and leaves its screenshots and failed pictures.
+struct ScenarioFolders {
+    std::string references;       // <references>/<NAME>.png for `expect-picture NAME`
+    std::string output;           // relative screenshot names and the pictures of failed checks go here
+    bool refreshPictures = false; // write references that are missing or differ instead of failing
+};
+
 /// Runs a scenario through the engine's frame hook: each frame it feeds input or checks what the step
 /// asks, then lets the frame run. A failing step prints its line, the step and why, and ends the run
 /// with exit status 1; the end of the scenario (or `quit`) ends it with 0.
 class ScenarioRunner {
 public:
-    explicit ScenarioRunner(std::vector<ScenarioStep> steps);
+    explicit ScenarioRunner(std::vector<ScenarioStep> steps, ScenarioFolders folders = {});
     /// Installs the runner as the engine's frame hook.
     void Install();
     bool Finished() const { return _finished; }
@@ -35,6 +43,7 @@ private:
     void Finish(int code);
 
     std::vector<ScenarioStep> _steps;
+    ScenarioFolders _folders;
     size_t _index = 0;
     bool _finished = false;
     bool _failed = false;
@@ -43,8 +52,8 @@ private:
         enum Kind { Wait, Press, Move, Release, DragToObject, KeyDown, KeyUp } kind = Wait;
         float x = 0, y = 0;
         std::string target; // for DragToObject
-        int frames = 0;     // DragToObject: frames to spend moving
-        int step = 0;
+        int64_t frames = 0; // Wait: frames to wait; DragToObject: frames to spend moving
+        int64_t step = 0;
         float fromX = 0, fromY = 0;
     };
     static Action MakeAction(Action::Kind kind, float x, float y);

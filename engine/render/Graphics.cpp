@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawPasses.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCopyCache.h"
 #include "engine/render/SoftwareQuad.h"
@@ -299,7 +300,7 @@ void Graphics::SetDrawOnDemand(bool onDemand) {
     drawOnDemand = onDemand;
 }
 
-bool Graphics::Screenshot(const std::string& pngPath) {
+bool Graphics::ReadFrame(Picture& out, const std::string& purpose) {
     if (!RenderDevice::Renderer() && drawOnDemand) {
         if (TTF_WasInit() == 0 && TTF_Init() != 0)
             Log::Error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
@@ -307,20 +308,31 @@ bool Graphics::Screenshot(const std::string& pngPath) {
     }
     SDL_Renderer* r = RenderDevice::Renderer();
     if (!r) {
-        Log::Warning("screenshot " + pngPath + ": nothing is drawn in this run");
+        Log::Warning(purpose + ": nothing is drawn in this run");
         return false;
     }
     // A window's back buffer is undefined after presenting, so draw the frame again; the offscreen
-    // surface still holds the last frame, unless frames are only drawn for screenshots.
+    // surface still holds the last frame, unless frames are only drawn on demand.
     if (!RenderDevice::Surface() || drawOnDemand) DrawPasses::RenderFrame(false);
-    const int w = RenderDevice::Width(), h = RenderDevice::Height();
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok =
-        shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(shot, pngPath.c_str()) == 0;
-    if (!ok) Log::Warning("screenshot " + pngPath + ": cannot be written (" + SDL_GetError() + ")");
-    if (shot) SDL_FreeSurface(shot);
-    return ok;
+    out.width = RenderDevice::Width();
+    out.height = RenderDevice::Height();
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), out.width * 4) != 0) {
+        Log::Warning(purpose + ": cannot read the frame (" + SDL_GetError() + ")");
+        return false;
+    }
+    return true;
+}
+
+bool Graphics::Screenshot(const std::string& pngPath) {
+    Picture frame;
+    if (!ReadFrame(frame, "screenshot " + pngPath)) return false;
+    std::string error;
+    if (!SavePicture(pngPath, frame, error)) {
+        Log::Warning("screenshot " + error);
+        return false;
+    }
+    return true;
 }
 
 } // namespace eng

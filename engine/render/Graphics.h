@@ -9,6 +9,8 @@
 
 namespace eng {
 
+struct Picture;
+
 /// One vertex of a triangle mesh: position in window pixels (top-left origin), texture coordinate 0..1
 /// (top-left origin), colour.
 struct Vertex {
@@ -68,6 +70,8 @@ public:
 
     /// Saves the current frame as a PNG; false (logged) when drawing is off or the file cannot be written.
     static bool Screenshot(const std::string& pngPath);
+    /// Reads the current frame; false (logged with `purpose`) when nothing is drawn in this run.
+    static bool ReadFrame(Picture& out, const std::string& purpose);
     /// Runs that skip drawing (headless --no-render) still take screenshots: the first one opens an
     /// offscreen renderer, and each draws the current frame just for itself.
     static void SetDrawOnDemand(bool onDemand);

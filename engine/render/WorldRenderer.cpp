@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureCheck.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RendererRegistry.h"
@@ -288,6 +289,7 @@ void WorldRenderer::UpdateVisibility() {
 void WorldRenderer::InstallAutomationHooks() {
     AutomationHooks& hooks = AutomationHooks::Get();
     hooks.screenshot = [](const std::string& path) { return Graphics::Screenshot(path); };
+    hooks.checkPicture = CheckPicture;
     auto previous = hooks.screenPointOf;
     hooks.screenPointOf = [previous](GameObject* go, Vec2& out) {
         auto* r = go ? go->GetComponent<SpriteRenderer>() : nullptr;

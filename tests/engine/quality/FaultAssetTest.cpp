@@ -27,7 +27,7 @@ TEST(FaultAssetTest, MissingStartMusicIsOneLineAndTheGameGoesOn) {
     o.args = {"--headless", "--no-render",
               "--assets",   assets,
               "--data-dir", dir + "/data",
-              "--script",   ScenarioIn(dir, "frames 5\nwait 3\nexpect-active StartBtn\n")};
+              "--script",   ScenarioIn(dir, "frames 5\nwait 3\nexpect-shown StartBtn\n")};
     GameRun run = RunGame(o);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(CountLines(run.output, missing), 1) << run.output;

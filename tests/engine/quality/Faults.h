@@ -9,10 +9,10 @@ namespace quality {
 /// leads through the loading transition to the assembly screen.
 inline const char* kStartToAssembly = "frames 5\n"
                                       "wait 3\n"
-                                      "expect-active StartBtn\n"
+                                      "expect-shown StartBtn\n"
                                       "tap-object StartBtn\n"
                                       "wait 6\n"
-                                      "expect-active AssemblePanel\n";
+                                      "expect-shown AssemblePanel\n";
 
 /// Writes a scenario into `dir` (readable by every user) and returns its path.
 inline std::string ScenarioIn(const std::string& dir, const std::string& text = kStartToAssembly) {

@@ -1,0 +1,48 @@
+// PNG files of plain pictures, through SDL_image.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/render/Picture.h"
+
+namespace eng {
+
+bool LoadPicture(const std::string& path, Picture& out, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = std::string("cannot read ") + path + " (" + IMG_GetError() + ")";
+        return false;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) {
+        error = std::string("cannot convert ") + path + " (" + SDL_GetError() + ")";
+        return false;
+    }
+    out.width = argb->w;
+    out.height = argb->h;
+    out.pixels.resize(static_cast<size_t>(argb->w) * argb->h);
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(&out.pixels[static_cast<size_t>(y) * argb->w],
+                    static_cast<const char*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
+                    static_cast<size_t>(argb->w) * 4);
+    SDL_FreeSurface(argb);
+    return true;
+}
+
+bool SavePicture(const std::string& path, const Picture& picture, std::string& error) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.pixels.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        error = std::string("cannot write ") + path + " (" + SDL_GetError() + ")";
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) error = std::string("cannot write ") + path + " (" + IMG_GetError() + ")";
+    return ok;
+}
+
+} // namespace eng
