@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fs::path root = [] {
         eng::Log::SetEchoToStderr(false);
         fs::path r = fs::temp_directory_path() / ("dg-fuzz-config-" + std::to_string(getpid()));
+        // One folder for the whole run, gone when the run ends.
+        static const fs::path removeAtExit = r;
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(removeAtExit, ec);
+        });
         fs::create_directories(r / "Resources/ShareScene/Text");
         fs::create_directories(r / "Scenes");
         eng::EngineOptions o;

@@ -1,7 +1,9 @@
 // Shared main of the test programs: headless defaults, quiet log echo, the world reset between tests.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,6 +13,25 @@ namespace {
 class WorldReset : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { eng::World::Reset(); }
 };
+
+// A skipped test says so with its reason on a line of its own ("skipped: Suite.Name: why"), which
+// scripts/test collects: the program as a whole still passes, but a skip is not reported as a pass.
+class SkipReport : public ::testing::EmptyTestEventListener {
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
+        if (result.skipped()) _why = result.message();
+    }
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        if (info.result()->Skipped()) {
+            std::string why = _why.empty() ? "no reason given" : _why;
+            for (char& c : why)
+                if (c == '\n') c = ' ';
+            std::printf("skipped: %s.%s: %s\n", info.test_suite_name(), info.name(), why.c_str());
+            std::fflush(stdout);
+        }
+        _why.clear();
+    }
+    std::string _why;
+};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -19,5 +40,6 @@ int main(int argc, char** argv) {
     if (!std::getenv("DG_TEST_VERBOSE")) eng::Log::SetEchoToStderr(false);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new WorldReset);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SkipReport);
     return RUN_ALL_TESTS();
 }

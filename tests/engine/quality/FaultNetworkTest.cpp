@@ -13,6 +13,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/quality/Faults.h"
+#include "support/TempFolder.h"
 
 using namespace quality;
 
@@ -34,7 +35,8 @@ std::string SettingsWith(const std::string& dir, const std::string& server, doub
 } // namespace
 
 TEST(FaultNetworkTest, NoNetworkLeavesThePromotionHiddenAndTheGameGoesOn) {
-    const std::string dir = MakeTempDir("dg-fault-net");
+    const testsupport::TempFolder folder("dg-fault-net");
+    const std::string dir = folder.path().string();
     ASSERT_FALSE(dir.empty());
     GameRunOptions o;
     o.args = {"--headless", "--no-render",
@@ -44,15 +46,16 @@ TEST(FaultNetworkTest, NoNetworkLeavesThePromotionHiddenAndTheGameGoesOn) {
               "--script",   ScenarioIn(dir)};
     o.noNetwork = true;
     GameRun run = RunGame(o);
-    if (run.noNetworkUnavailable) GTEST_SKIP() << "cannot make a network namespace here (needs root)";
+    if (run.noNetworkUnavailable)
+        GTEST_SKIP() << "cannot make a network namespace here (neither root nor a user namespace)";
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GE(CountLines(run.output, "web request failed"), 1) << run.output;
     EXPECT_EQ(CountLines(run.output, "promotion list: no reply to use"), 1) << run.output;
-    std::filesystem::remove_all(dir);
 }
 
 TEST(FaultNetworkTest, PromotionServerThatNeverAnswersIsNeverWaitedFor) {
-    const std::string dir = MakeTempDir("dg-fault-silent");
+    const testsupport::TempFolder folder("dg-fault-silent");
+    const std::string dir = folder.path().string();
     ASSERT_FALSE(dir.empty());
     // A listening socket that is never accepted from: connections complete in the kernel's backlog and
     // the TLS handshake is never answered.
@@ -84,5 +87,4 @@ TEST(FaultNetworkTest, PromotionServerThatNeverAnswersIsNeverWaitedFor) {
               CountLines(run.output, "shut down before the reply arrived"))
         << run.output;
     close(listener);
-    std::filesystem::remove_all(dir);
 }

@@ -18,7 +18,9 @@ constexpr int kNobody = 65534;
 class FaultSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = MakeTempDir("dg-fault-save");
+        // A run as another user needs a folder that user can reach: the system's shared temp folder, not
+        // the tests' own one inside the build.
+        _dir = geteuid() == 0 ? MakeTempDir("dg-fault-save", "/tmp") : MakeTempDir("dg-fault-save");
         ASSERT_FALSE(_dir.empty());
         // Traversable by another user: the game may run as nobody below.
         fs::permissions(_dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -41,6 +43,7 @@ protected:
             ASSERT_EQ(chown(_data.c_str(), uid, uid), 0);
         }
         GameRunOptions o;
+        o.binary = Binary(uid);
         o.args = {"--headless", "--no-render", "--frames", "30", "--data-dir", _data};
         o.uid = uid;
         if (uid >= 0) o.env = {"HOME=/nonexistent"};
@@ -52,6 +55,7 @@ protected:
 
     GameRun Play(int uid, long fileSizeLimit) {
         GameRunOptions o;
+        o.binary = Binary(uid);
         o.args = {"--headless", "--no-render", "--data-dir", _data, "--script", _scenario};
         o.uid = uid;
         o.fileSizeLimit = fileSizeLimit;
@@ -59,7 +63,17 @@ protected:
         return RunGame(o);
     }
 
-    std::string _dir, _data, _scenario;
+    /// The game to run as `uid`: another user may not enter the folder of the build (a clone in /root),
+    /// so it runs a copy in the test's own folder.
+    std::string Binary(int uid) {
+        if (uid < 0) return {};
+        if (_copy.empty()) {
+            _copy = StageGameCopy(_dir, _noCopy);
+        }
+        return _copy;
+    }
+
+    std::string _dir, _data, _scenario, _copy, _noCopy;
     std::vector<std::pair<std::string, std::string>> _earlier;
 };
 
@@ -77,6 +91,7 @@ void MakeReadOnly(const std::string& dir) {
 TEST_F(FaultSaveTest, ReadOnlyFolderLogsEachFailedSaveAndKeepsEarlierSaves) {
     // Root ignores permissions, so as root the game runs as nobody over a folder nobody owns.
     const int uid = geteuid() == 0 ? kNobody : -1;
+    if (uid >= 0 && Binary(uid).empty()) GTEST_SKIP() << _noCopy;
     SaveEarlier(uid);
     MakeReadOnly(_data);
 

@@ -17,6 +17,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Resources.h"
+
 extern char** environ;
 
 namespace quality {
@@ -28,9 +30,44 @@ std::string GameBinary() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "digger-garage").string();
 }
 
+std::string StageGameCopy(const std::string& dir, std::string& why) {
+    namespace fs = std::filesystem;
+    const fs::path game = fs::path(dir) / "game";
+    std::error_code ec;
+    fs::create_directories(game, ec);
+    if (!ec) fs::copy_file(GameBinary(), game / "digger-garage", ec);
+    if (ec) {
+        why = "cannot copy the game to " + game.string() + ": " + ec.message();
+        return {};
+    }
+    // Links where the file system allows them (cheap), copies where it does not.
+    const fs::path assets = eng::Resources::AssetsRoot();
+    fs::copy(assets, game / "assets", fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
+    if (ec) {
+        fs::remove_all(game / "assets", ec);
+        fs::copy(assets, game / "assets", fs::copy_options::recursive, ec);
+    }
+    if (ec) {
+        why = "cannot copy the assets to " + game.string() + ": " + ec.message();
+        return {};
+    }
+    // Readable and enterable by every user, whatever the umask.
+    for (auto it = fs::recursive_directory_iterator(game, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        fs::permissions(it->path(),
+                        it->is_directory() ? fs::perms::others_read | fs::perms::others_exec |
+                                                 fs::perms::group_read | fs::perms::group_exec
+                                           : fs::perms::others_read | fs::perms::group_read,
+                        fs::perm_options::add, ec);
+    fs::permissions(game, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add, ec);
+    fs::permissions(game / "digger-garage", fs::perms::others_exec | fs::perms::others_read,
+                    fs::perm_options::add, ec);
+    return (game / "digger-garage").string();
+}
+
 GameRun RunGame(const GameRunOptions& o) {
     GameRun run;
-    std::vector<std::string> argv{GameBinary()};
+    std::vector<std::string> argv{o.binary.empty() ? GameBinary() : o.binary};
     argv.insert(argv.end(), o.args.begin(), o.args.end());
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -50,6 +87,7 @@ GameRun RunGame(const GameRunOptions& o) {
         cenv.push_back(e.data());
     cenv.push_back(nullptr);
 
+    const std::string execFailed = "cannot run " + argv[0] + " (missing, or not allowed to this user)\n";
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return run;
     pid_t pid = fork();
@@ -57,16 +95,22 @@ GameRun RunGame(const GameRunOptions& o) {
         // Child: only async-signal-safe calls until exec.
         dup2(pipeFds[1], 1);
         dup2(pipeFds[1], 2);
-        if (o.noNetwork && unshare(CLONE_NEWNET) != 0) _exit(kNoNetworkExit);
+        // Root makes a network namespace directly; another user inside a user namespace of its own.
+        if (o.noNetwork && unshare(CLONE_NEWNET) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
+            _exit(kNoNetworkExit);
         if (o.fileSizeLimit >= 0) {
             // Past the limit write() fails with EFBIG instead of the process being killed.
             signal(SIGXFSZ, SIG_IGN);
             rlimit limit{static_cast<rlim_t>(o.fileSizeLimit), static_cast<rlim_t>(o.fileSizeLimit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        if (o.uid >= 0 && (setgroups(0, nullptr) != 0 || setgid(o.uid) != 0 || setuid(o.uid) != 0))
+        if (o.uid >= 0 && (setgroups(0, nullptr) != 0 || setgid(o.uid) != 0 || setuid(o.uid) != 0)) {
+            (void)!write(2, "cannot change user\n", 19);
             _exit(126);
+        }
         execve(cargv[0], cargv.data(), cenv.data());
+        // Say why instead of an empty output and a bare status.
+        (void)!write(2, execFailed.data(), execFailed.size());
         _exit(127);
     }
     close(pipeFds[1]);
@@ -103,8 +147,10 @@ GameRun RunGame(const GameRunOptions& o) {
     return run;
 }
 
-std::string MakeTempDir(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+std::string MakeTempDir(const std::string& prefix, const std::string& base) {
+    const std::filesystem::path root =
+        base.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(base);
+    std::string pattern = (root / (prefix + "-XXXXXX")).string();
     return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 

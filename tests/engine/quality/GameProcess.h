@@ -6,6 +6,7 @@ namespace quality {
 
 /// How to start the real game binary as a child process.
 struct GameRunOptions {
+    std::string binary; // empty: GameBinary()
     std::vector<std::string> args;
     std::vector<std::string> env; // extra KEY=VALUE entries, over the test's own environment
     int uid = -1;                 // run as this user and group (needs root)
@@ -25,11 +26,14 @@ struct GameRun {
 
 /// The digger-garage binary next to this test program.
 std::string GameBinary();
+/// A copy of the game (its binary, its assets beside it) in `dir`/game, for a run as another user, who may
+/// not be able to enter the folder the build lives in. Returns the binary's path, or empty with `why`.
+std::string StageGameCopy(const std::string& dir, std::string& why);
 /// Runs the game to its end and collects its output.
 GameRun RunGame(const GameRunOptions& options);
 
-/// A fresh folder under the temporary directory (removed by the caller when it likes).
-std::string MakeTempDir(const std::string& prefix);
+/// A fresh folder under `base` (default: the temporary directory), removed by the caller when it likes.
+std::string MakeTempDir(const std::string& prefix, const std::string& base = {});
 /// Writes `text` to `path`; false when it cannot.
 bool WriteFile(const std::string& path, const std::string& text);
 /// Every regular file below `dir` with its bytes, by path relative to `dir`.

@@ -6,12 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "game/framework/LanguageManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 void SetDeviceLanguage(const std::string& lang) {
+    // The platform makes its persistent folder: one of this program's own, gone when it ends.
+    static const testsupport::TempFolder data("dg-framework-lang");
     eng::EngineOptions o;
     o.lang = lang;
-    o.dataDir = (std::filesystem::temp_directory_path() / "dg-framework-lang").string();
+    o.dataDir = data.path().string();
     eng::Platform::Init(o);
 }
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
@@ -21,6 +23,7 @@
 #include "engine/store/SaveStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/MsgCenter.h"
+#include "support/TestHttpsServer.h"
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -41,12 +44,23 @@ protected:
         for (const char* dir : {"Resources/ShareScene/SpriteAtlas", "Resources/ShareScene/Audio",
                                 "Resources/ShareScene/Armature"})
             fs::create_directory_symlink(real / dir, _assets / dir);
-        fs::create_symlink(real / "settings.json", _assets / "settings.json");
+        // The game's settings, but its web requests go to this test's own server on a port the system
+        // chose: never to whatever listens at the game's real address on this machine.
+        _server = std::make_unique<TestHttpsServer>();
+        nlohmann::json settings = nlohmann::json::parse(std::ifstream(real / "settings.json"));
+        settings["promotionServer"] = _server->Url("");
+        settings["resourceServer"] = _server->Url("/res/");
+        settings["net"]["extraCaFile"] = _server->Certificate().WriteCertFile((_tmp / "ca.pem").string());
+        std::ofstream(_assets / "settings.json") << settings.dump(1);
         _gameAssets = eng::Resources::AssetsRoot();
         eng::Resources::ClearCache();
     }
 
     void TearDown() override {
+        // Requests still on their way end here, while their server and the TLS library are still there.
+        eng::WebClient::Instance().Shutdown();
+        eng::WebClient::Instance().DeliverFinished();
+        _server.reset();
         eng::SceneManager::WaitForWorkers();
         eng::Time::SetTimeScale(1);
         eng::Tweens::KillAll();
@@ -115,4 +129,5 @@ protected:
     std::filesystem::path _tmp;
     std::filesystem::path _assets;
     std::filesystem::path _gameAssets;
+    std::unique_ptr<TestHttpsServer> _server;
 };
