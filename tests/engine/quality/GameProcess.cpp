@@ -40,28 +40,21 @@ std::string StageGameCopy(const std::string& dir, std::string& why) {
         why = "cannot copy the game to " + game.string() + ": " + ec.message();
         return {};
     }
-    // Links where the file system allows them (cheap), copies where it does not.
-    const fs::path assets = eng::Resources::AssetsRoot();
-    fs::copy(assets, game / "assets", fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
-    if (ec) {
-        fs::remove_all(game / "assets", ec);
-        fs::copy(assets, game / "assets", fs::copy_options::recursive, ec);
-    }
+    // Copies, not links: the permissions below must not touch the files of the build or the clone.
+    fs::copy(eng::Resources::AssetsRoot(), game / "assets", fs::copy_options::recursive, ec);
     if (ec) {
         why = "cannot copy the assets to " + game.string() + ": " + ec.message();
         return {};
     }
-    // Readable and enterable by every user, whatever the umask.
-    for (auto it = fs::recursive_directory_iterator(game, ec);
+    // Readable (and folders enterable) by every user, whatever the umask.
+    const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto enterable = readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(game, enterable, fs::perm_options::add, ec);
+    fs::permissions(game / "digger-garage", enterable, fs::perm_options::add, ec);
+    for (auto it = fs::recursive_directory_iterator(game / "assets", ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        fs::permissions(it->path(),
-                        it->is_directory() ? fs::perms::others_read | fs::perms::others_exec |
-                                                 fs::perms::group_read | fs::perms::group_exec
-                                           : fs::perms::others_read | fs::perms::group_read,
-                        fs::perm_options::add, ec);
-    fs::permissions(game, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add, ec);
-    fs::permissions(game / "digger-garage", fs::perms::others_exec | fs::perms::others_read,
-                    fs::perm_options::add, ec);
+        fs::permissions(it->path(), it->is_directory() ? enterable : readable, fs::perm_options::add, ec);
+    fs::permissions(game / "assets", enterable, fs::perm_options::add, ec);
     return (game / "digger-garage").string();
 }
 
