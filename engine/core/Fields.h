@@ -24,6 +24,8 @@ struct LoadContext {
     std::string file;
     std::unordered_map<std::string, GameObject*> objects; // "Root/Child/Grandchild" -> object
     std::vector<std::function<void()>> fixups;
+    /// Templates already looked at for including themselves: true for those refused.
+    std::unordered_map<std::string, bool> selfIncluding;
     int errors = 0;
     /// Finds an object of this file by path; a path that is not exact may name an object by its name or
     /// a path suffix ("Child/Grandchild"). nullptr when absent.

@@ -7,6 +7,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TemplateIncludes.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -35,6 +36,26 @@ bool ReadVec2(const json& j, Vec2& out) {
     return true;
 }
 
+json WithoutTemplate(const json& node) {
+    json copy = node;
+    copy.erase("template");
+    return copy;
+}
+
+// A template that includes itself, directly or through others, would build for ever: every template of
+// such a chain is refused, with one line naming the chain for the whole file.
+bool IncludesItself(const std::string& templatePath, LoadContext& ctx, const std::string& path) {
+    if (auto known = ctx.selfIncluding.find(templatePath); known != ctx.selfIncluding.end())
+        return known->second;
+    std::vector<std::string> chain = FindTemplateCycle(templatePath);
+    ctx.selfIncluding[templatePath] = !chain.empty();
+    if (chain.empty()) return false;
+    for (const std::string& member : chain)
+        ctx.selfIncluding[member] = true;
+    ctx.Error(path, "template", "refused: the template includes itself (" + ChainText(chain) + ")");
+    return true;
+}
+
 // Expands a node that names a template into the template's root with the node's keys on top.
 json Expand(const json& node, LoadContext& ctx, const std::string& path, int depth) {
     auto it = node.find("template");
@@ -43,18 +64,16 @@ json Expand(const json& node, LoadContext& ctx, const std::string& path, int dep
         ctx.Error(path, "template", "expected a resource path");
         return node;
     }
+    const std::string templatePath = it->get<std::string>();
+    if (IncludesItself(templatePath, ctx, path)) return WithoutTemplate(node);
     if (depth >= kMaxTemplateDepth) {
-        ctx.Error(path, "template", "templates nest too deep (a template includes itself?)");
-        json copy = node;
-        copy.erase("template");
-        return copy;
+        ctx.Error(path, "template", "templates nest too deep");
+        return WithoutTemplate(node);
     }
-    auto asset = Resources::LoadTemplate(it->get<std::string>());
+    auto asset = Resources::LoadTemplate(templatePath);
     if (!asset) {
-        ctx.Error(path, "template", "no template \"" + it->get<std::string>() + "\"");
-        json copy = node;
-        copy.erase("template");
-        return copy;
+        ctx.Error(path, "template", "no template \"" + templatePath + "\"");
+        return WithoutTemplate(node);
     }
     json merged = Expand(asset->root, ctx, path, depth + 1);
     for (auto kv = node.begin(); kv != node.end(); ++kv) {

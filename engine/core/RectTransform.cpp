@@ -2,16 +2,28 @@
 
 namespace eng {
 
+namespace {
+uint64_t rectComputations = 0;
+}
+
+uint64_t RectTransform::RectComputations() {
+    return rectComputations;
+}
+
 Vec2 RectTransform::ParentSize() const {
     if (auto* p = dynamic_cast<const RectTransform*>(_parent)) return p->size();
     return {0, 0};
 }
 
 Rect RectTransform::rect() const {
+    if (_rectValid) return _rect;
+    ++rectComputations;
     Vec2 ps = ParentSize();
     float w = ps.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x;
     float h = ps.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y;
-    return {-_pivot.x * w, -_pivot.y * h, w, h};
+    _rect = {-_pivot.x * w, -_pivot.y * h, w, h};
+    _rectValid = true;
+    return _rect;
 }
 
 // The point of the parent rectangle (in the parent's local space) that the anchored position is measured
@@ -30,7 +42,10 @@ void RectTransform::ApplyAnchoredPosition() {
     Transform::SetLocalPosition({ref.x + _anchoredPosition.x, ref.y + _anchoredPosition.y, _localPosition.z});
 }
 
+// Every change that can move a rectangle (size, anchors, pivot, parent) comes through here, and the
+// rectangles below depend on this one: each is dropped and computed again when next asked for.
 void RectTransform::Relayout() {
+    _rectValid = false;
     ApplyAnchoredPosition();
     for (Transform* c : _children)
         if (auto* r = dynamic_cast<RectTransform*>(c)) r->Relayout();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -30,13 +32,20 @@ public:
     void SetSize(Vec2 size);
     void SetLocalPosition(Vec3 p) override;
 
-    /// The rectangle in local space (relative to the pivot).
+    /// The rectangle in local space (relative to the pivot). Computed once after each change of this
+    /// transform's size, anchors, pivot or parent (or of a parent's rectangle), then kept.
     Rect rect() const;
-    Vec2 size() const { return {rect().width, rect().height}; }
+    Vec2 size() const {
+        const Rect r = rect();
+        return {r.width, r.height};
+    }
     /// The four corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vec3 out[4]) const;
     /// Recomputes this transform's local position from the parent rectangle, and its children's.
     void Relayout();
+
+    /// How many rectangles have been computed in this process (layout cost, for tests and benchmarks).
+    static uint64_t RectComputations();
 
 protected:
     void OnParentChanged() override { Relayout(); }
@@ -50,6 +59,8 @@ private:
     Vec2 _pivot{0.5f, 0.5f};
     Vec2 _anchoredPosition{};
     Vec2 _sizeDelta{100, 100};
+    mutable Rect _rect{};
+    mutable bool _rectValid = false;
 };
 
 } // namespace eng

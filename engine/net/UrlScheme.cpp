@@ -26,4 +26,13 @@ bool UrlHasControlOrSpace(std::string_view url) {
     return false;
 }
 
+std::string FetchRefusal(std::string_view url, bool allowHttp) {
+    if (UrlHasControlOrSpace(url)) return "the link holds spaces or control characters";
+    const std::string scheme = UrlScheme(url);
+    if (scheme == "https") return "";
+    if (scheme == "http" && allowHttp) return "";
+    if (scheme == "http") return "plain http is not allowed (only https)";
+    return "only https links are fetched";
+}
+
 } // namespace eng

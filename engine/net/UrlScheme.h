@@ -12,4 +12,8 @@ std::string UrlScheme(std::string_view url);
 /// what a server or an author meant, and they confuse the tools a link is handed to.
 bool UrlHasControlOrSpace(std::string_view url);
 
+/// Why `url` may not be fetched by a web request (only https, and http when `allowHttp`; no spaces or
+/// control characters), or an empty text when it may.
+std::string FetchRefusal(std::string_view url, bool allowHttp);
+
 } // namespace eng

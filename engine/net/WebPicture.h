@@ -13,8 +13,9 @@ namespace eng {
 /// ownership of the surface.
 class WebPicture {
 public:
-    /// Decodes PNG, JPEG or any other format SDL_image reads from `bytes`. Returns null and sets `error`
-    /// when the bytes are not a picture. Safe to call from a worker thread.
+    /// Decodes a PNG or JPEG of at most kMaxWebPicturePixels from `bytes`, after reading its declared size
+    /// from the header. Returns null and sets `error` for any other format, a larger picture, or bytes
+    /// that do not decode. Safe to call from a worker thread.
     static std::shared_ptr<WebPicture> Decode(std::string_view bytes, std::string& error);
 
     ~WebPicture();

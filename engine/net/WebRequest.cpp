@@ -16,16 +16,6 @@ long Milliseconds(const char* key, double fallbackSeconds) {
     return std::max(1L, static_cast<long>(seconds * 1000.0));
 }
 
-// Why `url` may not be fetched, or an empty text when it may.
-std::string RefusalReason(const std::string& url, bool allowHttp) {
-    if (UrlHasControlOrSpace(url)) return "the link holds spaces or control characters";
-    const std::string scheme = UrlScheme(url);
-    if (scheme == "https") return "";
-    if (scheme == "http" && allowHttp) return "";
-    if (scheme == "http") return "plain http is not allowed (only https)";
-    return "only https links are fetched";
-}
-
 } // namespace
 
 WebRequest WebRequest::Get(const std::string& url) {
@@ -49,7 +39,7 @@ WebRequest WebRequest::Start(const std::string& url, WebRequestKind kind) {
     t->extraCaFile = Settings::GetString("net.extraCaFile", "");
     t->connectTimeoutMs = Milliseconds("net.connectTimeout", 5);
     t->timeoutMs = Milliseconds("net.timeout", 15);
-    const std::string reason = RefusalReason(url, t->allowHttp);
+    const std::string reason = FetchRefusal(url, t->allowHttp);
     if (!reason.empty()) {
         t->response.result = WebResult::Refused;
         t->response.error = reason;

@@ -117,13 +117,15 @@ SDL_Surface* TextureLoader::LoadPixels(const Texture& texture) {
     auto data = Resources::ReadFile(texture.source());
     if (!data) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+    SDL_Surface* s = nullptr;
     if (EndsWith(texture.source(), ".svg")) {
         float scale = RenderDevice::VectorScale();
-        return IMG_LoadSizedSVG_RW(rw, static_cast<int>(std::lround(texture.width() * scale)),
-                                   static_cast<int>(std::lround(texture.height() * scale)));
+        s = IMG_LoadSizedSVG_RW(rw, static_cast<int>(std::lround(texture.width() * scale)),
+                                static_cast<int>(std::lround(texture.height() * scale)));
+    } else {
+        s = IMG_Load_RW(rw, 0);
     }
-    SDL_Surface* s = IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
+    if (rw) SDL_RWclose(rw); // neither loader closes the stream it reads
     return s;
 }
 

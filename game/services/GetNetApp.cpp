@@ -4,8 +4,8 @@
 #include "engine/core/RegisterComponent.h"
 #include "engine/core/Settings.h"
 #include "engine/net/WebRequest.h"
-#include "engine/platform/OpenUrl.h"
 #include "engine/platform/Platform.h"
+#include "game/services/PromotionList.h"
 #include "game/services/PromotionServer.h"
 #include "game/services/WebPictureTexture.h"
 
@@ -41,42 +41,15 @@ eng::Routine GetNetApp::GetGames() {
 }
 
 void GetNetApp::UseList(const nlohmann::json& reply) {
-    const nlohmann::json* list = nullptr;
-    if (reply.is_object())
-        if (auto it = reply.find("data"); it != reply.end() && it->is_array()) list = &*it;
-    if (!list) {
-        eng::Log::Warning("promotion list: the reply has no \"data\" list; the grid stays hidden");
-        return;
-    }
-    if (list->size() < apps.size())
-        eng::Log::Warning("promotion list: " + std::to_string(list->size()) + " games for " +
-                          std::to_string(apps.size()) + " grid items; the items after the last stay hidden");
+    const nlohmann::json* list = PromotionListOf(reply, apps.size());
+    if (!list) return;
     for (size_t i = 0; i < apps.size() && i < list->size(); ++i) {
-        const nlohmann::json& entry = (*list)[i];
-        const std::string where = "promotion list: entry " + std::to_string(i);
-        auto url = entry.is_object() ? entry.find("url") : entry.end();
-        auto icon = entry.is_object() ? entry.find("icon") : entry.end();
-        if (!entry.is_object() || url == entry.end() || !url->is_string() || icon == entry.end() ||
-            !icon->is_string()) {
-            eng::Log::Warning(where + " lacks a text \"url\" or \"icon\"; its item stays hidden");
-            continue;
-        }
-        const std::string& link = url->get_ref<const std::string&>();
-        const std::string& iconUrl = icon->get_ref<const std::string&>();
-        if (!eng::IsOpenableUrl(link)) {
-            eng::Log::Warning(where +
-                              ": link not allowed, its item stays hidden: " + PromotionServer::ForLog(link));
-            continue;
-        }
-        if (!PromotionServer::IsAllowedIcon(iconUrl)) {
-            eng::Log::Warning(where + ": icon address not allowed, its item stays hidden: " +
-                              PromotionServer::ForLog(iconUrl));
-            continue;
-        }
+        std::optional<PromotionEntry> entry = ReadPromotionEntry((*list)[i], i);
+        if (!entry) continue;
         NetApp* app = apps[i].Live();
         if (!app) continue;
-        eng::Log::Info("urllll=" + PromotionServer::ForLog(link));
-        StartCoroutine(GetSprite(i, iconUrl, link));
+        eng::Log::Info("urllll=" + PromotionServer::ForLog(entry->link));
+        StartCoroutine(GetSprite(i, std::move(entry->icon), std::move(entry->link)));
     }
 }
 

@@ -73,7 +73,13 @@ bool MathUtils::OnProbability(float value) {
 }
 
 float MathUtils::OnProbability(int minValue, int maxValue) {
-    if (maxValue <= minValue) return static_cast<float>(minValue);
+    if (maxValue <= minValue) {
+        // An empty range is a caller's mistake; its start is still the answer, so play goes on.
+        eng::Log::Warning("MathUtils::OnProbability: empty range " + std::to_string(minValue) + ".." +
+                          std::to_string(maxValue) + " (the maximum is exclusive); answering " +
+                          std::to_string(minValue));
+        return static_cast<float>(minValue);
+    }
     std::mt19937 generator(SecureSeed());
     return static_cast<float>(std::uniform_int_distribution<int>(minValue, maxValue - 1)(generator));
 }

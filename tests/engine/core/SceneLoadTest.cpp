@@ -167,6 +167,59 @@ TEST_F(SceneLoadTest, TemplatesInstantiateWithCloneNameAndNest) {
     EXPECT_EQ(Instantiate("ShareScene/UIPrefab/Missing"), nullptr);
 }
 
+TEST_F(SceneLoadTest, ATemplateThatIncludesItselfIsRefusedWithItsChain) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> templates; // name -> content
+        const char* chain;                                          // the one refused chain named in the log
+        const char* built;                                          // an object that still exists
+        const char* notBuilt;                                       // an object of the refused template
+    };
+    // Each refused template would otherwise be copied into itself over and over: two inclusions a level
+    // make millions of objects before any depth limit stops them.
+    const Case cases[] = {
+        {"itself",
+         {{"Loop", R"({"name": "Loop", "children": [{"name": "L1", "template": "UIPrefab/Loop"},
+                                   {"name": "L2", "template": "UIPrefab/Loop"}]})"}},
+         "UIPrefab/Loop -> UIPrefab/Loop",
+         "Host",
+         "Host/L1"},
+        {"through another",
+         {{"A", R"({"name": "A", "children": [{"name": "B1", "template": "UIPrefab/B"},
+                                          {"name": "B2", "template": "UIPrefab/B"}]})"},
+          {"B", R"({"name": "B", "children": [{"name": "A1", "template": "UIPrefab/A"},
+                                          {"name": "A2", "template": "UIPrefab/A"}]})"}},
+         "UIPrefab/A -> UIPrefab/B -> UIPrefab/A",
+         "Host",
+         "Host/B1"},
+        {"further down",
+         {{"Top", R"({"name": "Top", "children": [{"name": "Ok", "children": [
+                                        {"name": "Deep", "template": "UIPrefab/Mid"}]}]})"},
+          {"Mid", R"({"name": "Mid", "template": "UIPrefab/End"})"},
+          {"End", R"({"name": "End", "children": [{"name": "Back", "template": "UIPrefab/Mid"}]})"}},
+         "UIPrefab/Mid -> UIPrefab/End -> UIPrefab/Mid",
+         "Host/Ok/Deep",
+         "Host/Ok/Deep/Back"},
+    };
+    fs::create_directories(root / "Resources" / "UIPrefab");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Resources::ClearCache();
+        for (const auto& [name, content] : c.templates)
+            Write(fs::path("Resources/UIPrefab") / (std::string(name) + ".json"), content);
+        Write("Scenes/Loop.json", std::string(R"({"objects": [{"name": "Host", "template": "UIPrefab/)") +
+                                      c.templates.front().first + R"("}, {"name": "Next"}]})");
+        Log::ClearCaptured();
+        ASSERT_TRUE(SceneManager::LoadSceneNow("Loop"));
+        EXPECT_EQ(Log::Count(LogLevel::Error), 1) << Log::Captured();
+        EXPECT_TRUE(Log::Contains(std::string("Loop.json: object \"Host")) && Log::Contains(c.chain))
+            << Log::Captured();
+        EXPECT_NE(World::Find(c.built), nullptr);
+        EXPECT_EQ(World::Find(c.notBuilt), nullptr);
+        EXPECT_NE(World::Find("Next"), nullptr);
+    }
+}
+
 TEST_F(SceneLoadTest, AsyncLoadHoldsActivationAndSingleModeReplacesTheScene) {
     Write("Scenes/One.json", R"({"objects": [{"name": "First"}]})");
     Write("Scenes/Two.json", R"({"objects": [{"name": "Second"}]})");

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebClient.h"
@@ -164,6 +165,16 @@ TEST_F(WebRequestTest, FailuresAreResults) {
     unsized.withLength = false;
     server->Route("/big-unsized", unsized);
     server->Route("/not-a-picture", TestReply::Ok("\x89PNG garbage", "image/png"));
+    // 122 bytes that would take 2 GB to draw, and a PNG start declaring 60000x60000 pixels.
+    server->Route("/huge.svg",
+                  TestReply::Ok(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16000" height="16000">)"
+                                R"(<rect width="16000" height="16000"/></svg>)",
+                                "image/svg+xml"));
+    server->Route("/huge.png",
+                  TestReply::Ok(std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60"
+                                            "\x01\0\0\0\0",
+                                            29),
+                                "image/png"));
     for (int i = 0; i < 4; ++i)
         server->Route("/loop" + std::to_string(i), TestReply::Redirect("/loop" + std::to_string(i + 1)));
     server->Route("/to-http", TestReply::Redirect("http://127.0.0.1:1/x"));
@@ -185,6 +196,10 @@ TEST_F(WebRequestTest, FailuresAreResults) {
          "larger than"},
         {"not a picture", server->Url("/not-a-picture"), true, WebResult::DataError, 200, "not a picture", "",
          true},
+        {"SVG picture", server->Url("/huge.svg"), true, WebResult::DataError, 200, "only PNG and JPEG", "",
+         true},
+        {"picture beyond the pixel budget", server->Url("/huge.png"), true, WebResult::DataError, 200,
+         "60000x60000 pixels is larger than", "", true},
         {"too many redirects", server->Url("/loop0"), false, WebResult::ConnectionError, 302, "redirect"},
         {"redirect to http", server->Url("/to-http"), false, WebResult::ConnectionError, 302, "http"},
         {"untrusted certificate", untrusted.Url("/x"), false, WebResult::ConnectionError, 0, "certificate"},
@@ -204,6 +219,9 @@ TEST_F(WebRequestTest, FailuresAreResults) {
         EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << r.error;
         EXPECT_EQ(r.picture, nullptr);
         EXPECT_EQ(r.body.empty(), !c.bodyKept);
+        if (c.picture) { // one line naming the address and why
+            EXPECT_TRUE(Log::Contains("web request failed: " + c.url + ": " + r.error)) << Log::Captured();
+        }
     }
     EXPECT_EQ(untrusted.Requests(), 0);
     EXPECT_EQ(wrongName.Requests(), 0);

@@ -127,3 +127,44 @@ TEST_F(UITest, UiCameraAndRectConversionsAgreeWithTheCanvasMapping) {
     EXPECT_FALSE(
         RectTransformUtility::RectangleContainsScreenPoint(parent->rectTransform(), Screen({400, 0}), cam));
 }
+
+TEST_F(UITest, DeepNestingComputesEachRectangleOncePerChange) {
+    // Sixty stretched rectangles, each 10 canvas units inside its parent. Asking a size used to ask for
+    // the parent's rectangle twice, so the deepest size cost 2^60 rectangle computations.
+    constexpr int kDepth = 60;
+    std::vector<RectTransform*> chain{canvasObject->rectTransform()};
+    for (int i = 0; i < kDepth; ++i) {
+        GameObject* go =
+            Box("Level" + std::to_string(i), {0, 0}, {-20, -20}, chain.back()->gameObject(), false);
+        go->rectTransform()->SetAnchorMin({0, 0});
+        go->rectTransform()->SetAnchorMax({1, 1});
+        chain.push_back(go->rectTransform());
+    }
+    RectTransform* deepest = chain.back();
+    uint64_t before = RectTransform::RectComputations();
+    ExpectNear(deepest->size(), {1920 - 20 * kDepth, 1080 - 20 * kDepth});
+    for (int frame = 0; frame < 10; ++frame) {
+        Engine::Frame();
+        ExpectNear(deepest->size(), {1920 - 20 * kDepth, 1080 - 20 * kDepth});
+    }
+    EXPECT_LE(RectTransform::RectComputations() - before, static_cast<uint64_t>(kDepth + 1));
+
+    // A change at the top is computed again once for every rectangle below it, and no more.
+    before = RectTransform::RectComputations();
+    Platform::SetScreenSize(1920, 720);
+    canvas->ApplyScaler();
+    ExpectNear(deepest->size(), {2880 - 20 * kDepth, 1080 - 20 * kDepth});
+    ExpectNear(chain[kDepth / 2]->size(), {2880 - 10 * kDepth, 1080 - 10 * kDepth});
+    Vec3 corners[4];
+    deepest->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[0].x, 10 * kDepth * uitest::kScale, 0.1f);
+    const uint64_t afterResize = RectTransform::RectComputations() - before;
+    EXPECT_GE(afterResize, static_cast<uint64_t>(kDepth));
+    EXPECT_LE(afterResize, static_cast<uint64_t>(kDepth + 1));
+
+    // A change in the middle leaves the rectangles above it alone.
+    before = RectTransform::RectComputations();
+    chain[kDepth / 2]->SetSizeDelta({-40, -40});
+    ExpectNear(deepest->size(), {2880 - 20 * kDepth - 20, 1080 - 20 * kDepth - 20});
+    EXPECT_LE(RectTransform::RectComputations() - before, static_cast<uint64_t>(kDepth / 2 + 1));
+}

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "game/util/MathUtils.h"
 
 TEST(MathUtils, ProbabilityAtTheEndsIsCertainAndInBetweenIsAFairDraw) {
@@ -22,6 +23,7 @@ TEST(MathUtils, ProbabilityAtTheEndsIsCertainAndInBetweenIsAFairDraw) {
 }
 
 TEST(MathUtils, RangeDrawStaysInsideTheHalfOpenRange) {
+    eng::Log::ClearCaptured();
     bool sawLow = false, sawHigh = false;
     for (int i = 0; i < 500; ++i) {
         const float v = MathUtils::OnProbability(3, 6);
@@ -31,8 +33,18 @@ TEST(MathUtils, RangeDrawStaysInsideTheHalfOpenRange) {
     }
     EXPECT_TRUE(sawLow);
     EXPECT_TRUE(sawHigh);
-    EXPECT_EQ(MathUtils::OnProbability(7, 7), 7.0f); // an empty range answers its start
-    EXPECT_EQ(MathUtils::OnProbability(9, 2), 9.0f);
+    EXPECT_EQ(eng::Log::Count(eng::LogLevel::Warning), 0);
+}
+
+TEST(MathUtils, AnEmptyRangeAnswersItsStartAndSaysSo) {
+    const std::pair<int, int> cases[] = {{7, 7}, {9, 2}, {-1, -3}};
+    for (const auto& [low, high] : cases) {
+        eng::Log::ClearCaptured();
+        EXPECT_EQ(MathUtils::OnProbability(low, high), static_cast<float>(low));
+        EXPECT_EQ(eng::Log::Count(eng::LogLevel::Warning), 1) << low << ".." << high;
+        EXPECT_TRUE(eng::Log::Contains("empty range " + std::to_string(low) + ".." + std::to_string(high)))
+            << eng::Log::Captured();
+    }
 }
 
 TEST(MathUtils, RandomObjectPicksAnElementOrNothing) {
