@@ -1,0 +1,50 @@
+// Fuzz target: sprite atlas files. The atlas is written where the resources are looked up, next to two
+// small pictures it may name ("a.svg", "b.png").
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+void WriteFile(const fs::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const fs::path folder = [] {
+        fuzz::StartEngineOnce();
+        const fs::path root = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const fs::path assets = root / ("dg-fuzz-atlas-" + std::to_string(getpid()));
+        fs::create_directories(assets / "Resources/Fuzz");
+        WriteFile(
+            assets / "Resources/Fuzz/a.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10"/></svg>)");
+        std::ifstream png(DG_SOURCE_DIR "/tests/fuzz/corpus/icon/small.png", std::ios::binary);
+        WriteFile(assets / "Resources/Fuzz/b.png",
+                  std::string(std::istreambuf_iterator<char>(png), std::istreambuf_iterator<char>()));
+        eng::Resources::SetAssetsRoot(assets);
+        std::atexit([] { fs::remove_all(fs::path(eng::Resources::AssetsRoot())); });
+        return assets / "Resources/Fuzz";
+    }();
+    WriteFile(folder / "Atlas.json", fuzz::Text(data, size));
+    eng::SpriteAtlas::ClearCache();
+    if (auto atlas = eng::SpriteAtlas::Load("Fuzz/Atlas")) {
+        for (const eng::Sprite* sprite : atlas->GetSprites())
+            if (atlas->GetSprite(sprite->name) == nullptr) std::abort();
+        atlas->GetSprites("B");
+    }
+    eng::Log::ClearCaptured();
+    return 0;
+}
