@@ -1,7 +1,5 @@
 // Fuzz target: sprite atlas files. The atlas is written where the resources are looked up, next to two
 // small pictures it may name ("a.svg", "b.png").
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,8 +23,7 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fs::path folder = [] {
         fuzz::StartEngineOnce();
-        const fs::path root = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        const fs::path assets = root / ("dg-fuzz-atlas-" + std::to_string(getpid()));
+        static const fs::path assets = fuzz::ScratchFolder("atlas");
         fs::create_directories(assets / "Resources/Fuzz");
         WriteFile(
             assets / "Resources/Fuzz/a.svg",
@@ -35,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         WriteFile(assets / "Resources/Fuzz/b.png",
                   std::string(std::istreambuf_iterator<char>(png), std::istreambuf_iterator<char>()));
         eng::Resources::SetAssetsRoot(assets);
-        std::atexit([] { fs::remove_all(fs::path(eng::Resources::AssetsRoot())); });
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(assets, ec);
+        });
         return assets / "Resources/Fuzz";
     }();
     WriteFile(folder / "Atlas.json", fuzz::Text(data, size));

@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "FuzzSupport.h"
 #include "engine/core/Settings.h"
 #include "engine/net/UrlScheme.h"
 #include "engine/platform/OpenUrl.h"
@@ -30,15 +29,7 @@ bool CleanLog() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool init = [] {
-        eng::Log::SetEchoToStderr(false);
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        eng::Engine::Init(o);
-        return true;
-    }();
-    (void)init;
+    fuzz::StartEngineOnce();
     if (size == 0) return 0;
     const bool allowHttp = data[0] & 1;
     const std::string url(reinterpret_cast<const char*>(data) + 1, size - 1);

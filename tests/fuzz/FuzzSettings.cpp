@@ -1,6 +1,4 @@
 // Fuzz target: the build settings file, loaded and read as the game reads it.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,11 +14,12 @@ namespace fs = std::filesystem;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string file = [] {
         fuzz::StartEngineOnce();
-        const fs::path root = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string f = (root / ("dg-fuzz-settings-" + std::to_string(getpid()) + ".json")).string();
-        static std::string removeAtExit = f;
-        std::atexit([] { fs::remove(removeAtExit); });
-        return f;
+        static const fs::path f = fuzz::ScratchFolder("settings.json");
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove(f, ec);
+        });
+        return f.string();
     }();
     {
         std::ofstream out(file, std::ios::binary);

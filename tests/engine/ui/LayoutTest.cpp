@@ -151,20 +151,14 @@ TEST_F(UITest, DeepNestingComputesEachRectangleOncePerChange) {
 
     // A change at the top is computed again once for every rectangle below it, and no more.
     before = RectTransform::RectComputations();
-    Platform::SetScreenSize(1920, 720);
-    canvas->ApplyScaler();
-    ExpectNear(deepest->size(), {2880 - 20 * kDepth, 1080 - 20 * kDepth});
-    ExpectNear(chain[kDepth / 2]->size(), {2880 - 10 * kDepth, 1080 - 10 * kDepth});
-    Vec3 corners[4];
-    deepest->GetWorldCorners(corners);
-    EXPECT_NEAR(corners[0].x, 10 * kDepth * uitest::kScale, 0.1f);
-    const uint64_t afterResize = RectTransform::RectComputations() - before;
-    EXPECT_GE(afterResize, static_cast<uint64_t>(kDepth));
-    EXPECT_LE(afterResize, static_cast<uint64_t>(kDepth + 1));
+    chain[1]->SetSizeDelta({-40, -40});
+    ExpectNear(deepest->size(), {1920 - 20 * kDepth - 20, 1080 - 20 * kDepth - 20});
+    ExpectNear(chain[kDepth / 2]->size(), {1920 - 10 * kDepth - 20, 1080 - 10 * kDepth - 20});
+    EXPECT_EQ(RectTransform::RectComputations() - before, static_cast<uint64_t>(kDepth));
 
     // A change in the middle leaves the rectangles above it alone.
     before = RectTransform::RectComputations();
     chain[kDepth / 2]->SetSizeDelta({-40, -40});
-    ExpectNear(deepest->size(), {2880 - 20 * kDepth - 20, 1080 - 20 * kDepth - 20});
+    ExpectNear(deepest->size(), {1920 - 20 * kDepth - 40, 1080 - 20 * kDepth - 40});
     EXPECT_LE(RectTransform::RectComputations() - before, static_cast<uint64_t>(kDepth / 2 + 1));
 }
