@@ -46,6 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Singleton<KnapsackManager>::Instance().LoadingKnapsackDataInfo();
         break;
     }
+    // Loading the menu settings creates the sound manager's object, kept across scenes: each input starts
+    // without it, and the last one leaves nothing behind at exit.
+    eng::World::Reset();
+    eng::World::SetActiveScene(eng::World::CreateScene("StartScene"));
     eng::Log::ClearCaptured();
     return 0;
 }
