@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/audio/AudioBackend.h"
@@ -51,6 +53,34 @@ float OggLength(const std::string& d) {
     return static_cast<float>(static_cast<double>(Le(d, last + 6, 8)) / static_cast<double>(rate));
 }
 
+// The layers a ".json" clip names, loaded from beside it; empty (with one log line) when it is malformed or
+// a layer is missing.
+std::vector<AudioClip::Layer> ReadLayers(const std::string& text, const std::string& resourcePath,
+                                         const std::string& file) {
+    std::vector<AudioClip::Layer> layers;
+    const std::string folder = resourcePath.substr(0, resourcePath.find_last_of('/') + 1);
+    try {
+        const nlohmann::json doc = nlohmann::json::parse(text);
+        for (const auto& entry : doc.at("layers")) {
+            const std::string name = entry.at("clip").get<std::string>();
+            auto layer = AudioClip::Load(folder + name);
+            if (!layer || !layer->layers().empty()) {
+                Log::Warning("layered sound " + file +
+                             ": layer "
+                             " + name + "
+                             " is not a sound file beside it");
+                return {};
+            }
+            layers.push_back({layer, std::clamp(entry.value("gain", 1.0f), 0.0f, 4.0f)});
+        }
+    } catch (const std::exception& e) {
+        Log::Warning("layered sound " + file + " unreadable: " + e.what());
+        return {};
+    }
+    if (layers.empty()) Log::Warning("layered sound " + file + " names no layers");
+    return layers;
+}
+
 } // namespace
 
 AudioClip::AudioClip(std::string name, std::string file, float length)
@@ -67,9 +97,21 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float length) {
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& resourcePath) {
     auto& cache = Cache();
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-    auto file = Resources::FindFile(resourcePath, {".wav", ".ogg"});
+    auto file = Resources::FindFile(resourcePath, {".wav", ".ogg", ".json"});
     if (!file) return nullptr; // callers decide how a missing sound is reported
     auto data = Resources::ReadFile(*file);
+    if (data && file->extension() == ".json") {
+        cache[resourcePath] = nullptr; // a layer naming its own file finds nothing
+        auto layers = ReadLayers(*data, resourcePath, file->string());
+        if (layers.empty()) return nullptr;
+        float longest = 0;
+        for (const Layer& l : layers)
+            longest = std::max(longest, l.clip->length());
+        auto clip = std::make_shared<AudioClip>(file->stem().string(), std::string(), longest);
+        clip->_layers = std::move(layers);
+        cache[resourcePath] = clip;
+        return clip;
+    }
     float length = -1;
     if (data) length = file->extension() == ".ogg" ? OggLength(*data) : WavLength(*data);
     if (length < 0) {
@@ -87,6 +129,7 @@ void AudioClip::ClearCache() {
 }
 
 Mix_Chunk* AudioClip::Chunk() const {
+    if (!_layers.empty()) return _layers.front().clip->Chunk();
     if (_chunk || _chunkFailed || _file.empty() || !Audio::MixerOpen()) return _chunk;
     _chunk = Mix_LoadWAV(_file.c_str());
     if (!_chunk) {

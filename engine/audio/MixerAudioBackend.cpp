@@ -12,6 +12,45 @@ namespace {
 int MixVolume(float v) {
     return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * MIX_MAX_VOLUME));
 }
+
+// The further layers of a layered clip, mixed into its first layer's channel as it plays (on the audio
+// thread): sample-exact with it, each wrapping at its own length, paused and faded with the channel.
+struct LayerMix {
+    struct Part {
+        const Mix_Chunk* chunk;
+        int gain; // of 256
+        Uint32 at = 0;
+    };
+    std::vector<Part> parts;
+};
+
+void MixLayers(int /*channel*/, void* stream, int len, void* udata) {
+    auto* mix = static_cast<LayerMix*>(udata);
+    auto* out = static_cast<Sint16*>(stream); // the device format: 16-bit samples
+    const Uint32 samples = static_cast<Uint32>(len) / 2;
+    for (LayerMix::Part& p : mix->parts) {
+        const auto* in = reinterpret_cast<const Sint16*>(p.chunk->abuf);
+        const Uint32 count = p.chunk->alen / 2;
+        if (count == 0) continue;
+        Uint32 at = p.at;
+        for (Uint32 i = 0; i < samples; ++i) {
+            const int v = out[i] + ((in[at] * p.gain) >> 8);
+            out[i] = static_cast<Sint16>(v > 32767 ? 32767 : v < -32768 ? -32768 : v);
+            if (++at == count) at = 0;
+        }
+        p.at = at;
+    }
+}
+
+void LayersDone(int /*channel*/, void* udata) {
+    delete static_cast<LayerMix*>(udata);
+}
+
+int FreeChannel(const std::vector<MixerAudioBackend::Channel>& channels) {
+    for (size_t i = 0; i < channels.size(); ++i)
+        if (channels[i].voice < 0 && !Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+    return -1;
+}
 } // namespace
 
 MixerAudioBackend::MixerAudioBackend() {
@@ -29,7 +68,29 @@ int MixerAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, const 
     Mix_Chunk* chunk = clip ? clip->Chunk() : nullptr;
     if (!chunk) return -1;
     Update();
-    int ch = Mix_PlayChannel(-1, chunk, start.loop ? -1 : 0);
+    int ch = -1;
+    if (clip->layers().size() > 1) {
+        Uint16 format = 0;
+        Mix_QuerySpec(nullptr, &format, nullptr);
+        ch = FreeChannel(_channels);
+        if (ch < 0 || (format != AUDIO_S16SYS)) return -1;
+        auto* mix = new LayerMix;
+        for (size_t i = 1; i < clip->layers().size(); ++i) {
+            const AudioClip::Layer& layer = clip->layers()[i];
+            if (Mix_Chunk* c = layer.clip->Chunk())
+                mix->parts.push_back({c, static_cast<int>(std::lround(layer.gain * 256))});
+        }
+        // Registered before the channel starts, so the layers begin on the same sample as the first.
+        if (!Mix_RegisterEffect(ch, MixLayers, LayersDone, mix)) {
+            delete mix;
+            ch = -1;
+        } else if (Mix_PlayChannel(ch, chunk, start.loop ? -1 : 0) < 0) {
+            Mix_UnregisterAllEffects(ch);
+            ch = -1;
+        }
+    } else {
+        ch = Mix_PlayChannel(-1, chunk, start.loop ? -1 : 0);
+    }
     if (ch < 0 || ch >= static_cast<int>(_channels.size()))
         return -1; // every channel busy: the sound is dropped
     Mix_Volume(ch, MixVolume(start.volume));

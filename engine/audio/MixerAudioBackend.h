@@ -19,12 +19,13 @@ public:
     void Update() override;
     const char* Name() const override { return "mixer"; }
 
-private:
     struct Channel {
         int voice = -1; // the voice that owns the channel, -1 when free
         std::shared_ptr<const AudioClip> clip;
         bool paused = false;
     };
+
+private:
     int ChannelOf(int voice) const;
     std::vector<Channel> _channels;
     int _nextId = 1;

@@ -44,6 +44,7 @@ public:
     static inline const std::string ASSET_AUDIO_BA_CROSSRIVER = "Battle_CrossRiver";
     static inline const std::string ASSET_AUDIO_BA_CROSSWATER = "Battle_CrossWater";
     static inline const std::string ASSET_AUDIO_BA_STAR = "Battle_Star";
+    static inline const std::string ASSET_AUDIO_BA_SCOOP = "Battle_Scoop";
 
     /// The file-and-options suffix of every save key: "PlayerInfo.txt?encrypt=true&password=" followed by
     /// the save password of the build settings, percent-encoded ("moqiufa90817263" unless they name a

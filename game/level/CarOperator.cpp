@@ -19,6 +19,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/framework/MsgCenter.h"
 #include "game/framework/SysConst.h"
+#include "game/level/DriverHorn.h"
+#include "game/level/EngineSound.h"
 #include "game/level/SmoothDamp.h"
 #include "game/util/TransformExtension.h"
 
@@ -74,6 +76,8 @@ void CarOperator::Start() {
     if (_leftWhell) _jmL = _leftWhell->motor();
     if (_rightWhell) _jmR = _rightWhell->motor();
 
+    root->AddComponent<EngineSound>();
+    root->AddComponent<DriverHorn>();
     _isStartMove = true;
     _isHitRoadTarget = false;
     _isCollecting = false;

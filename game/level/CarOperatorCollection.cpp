@@ -145,6 +145,7 @@ eng::Sequence CarOperator::BuildEnergySequence(bool cliff) {
         .AppendCallback([] { Play(SysConst::ASSET_AUDIO_BA_GETGEMSTONE); })
         .Append(TurnZ(_bucketPoint, 20, 0.3f))
         .Append(TurnZ(_bucketPoint, 0, 0.3f))
+        .AppendCallback([] { Play(SysConst::ASSET_AUDIO_BA_SCOOP); })
         .Append(TurnZ(_bucketPoint, 20, 0.3f))
         .Append(TurnZ(_bucketPoint, 0, 0.3f))
         .AppendCallback([this] { Reveal(); })

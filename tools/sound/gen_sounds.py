@@ -5,6 +5,7 @@ Usage: python3 tools/sound/gen_sounds.py [AUDIO_DIR]
 (default: assets/Resources/ShareScene/Audio). Deterministic (fixed random seed).
 """
 
+import json
 import math
 import os
 import random
@@ -133,13 +134,16 @@ def hat(rnd):
 
 # ---------------------------------------------------------------- writing
 
-def write(path, buf, peak=0.85):
-    m = max(1e-9, max(abs(v) for v in buf))
-    k = peak / m
+def write(path, buf, peak=0.85, k=None, step=1):
+    """Writes 16-bit mono; `k` a fixed gain (else normalised to `peak`), `step` 2 halves the sample rate."""
+    if step > 1:  # average each pair: a gentle low-pass before dropping every other sample
+        buf = [sum(buf[i:i + step]) / step for i in range(0, len(buf) - step + 1, step)]
+    if k is None:
+        k = peak / max(1e-9, max(abs(v) for v in buf))
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
-        w.setframerate(RATE)
+        w.setframerate(RATE // step)
         w.writeframes(b"".join(struct.pack("<h", int(round(max(-1, min(1, v * k)) * 32767))) for v in buf))
 
 
@@ -153,41 +157,63 @@ def fade_edges(buf, ms=4):
 
 # ---------------------------------------------------------------- music
 
-def song(bpm, bars, chords, melody, bass_kind, lead_kind, drums, rnd, swing=0.0):
-    """A looping tune: chords per bar, melody as (beat, length, note) in beats; wraps tails for a seamless loop."""
+# Each piece of music is three loops played together by the game (a layered clip): a groove of 4 bars
+# (chords, bass, drums), a tune of 9 bars and a sprinkle of bells of 5 bars. The tune and the bells keep to
+# the pentatonic scale of the key, so they sit well over any chord of the groove, and the three lengths
+# share no divisor: the mix does not come round again for 180 bars (five to six minutes) from about half a
+# minute of sound. Tune and bells are stored at half the sample rate (they have little above 5 kHz).
+
+def groove(bpm, chords, bass_kind, drums_swing, rnd, chug=False):
     beat = 60.0 / bpm
-    length = bars * 4 * beat
-    tr = Track(length)
+    tr = Track(len(chords) * 4 * beat)
     for b, ch in enumerate(chords):
         t0 = b * 4 * beat
         root = note(ch[0])
-        # bass: root and fifth on the beats
         for k in range(4):
             f = root / 2 if k % 2 == 0 else root / 2 * 1.5
             tr.add(t0 + k * beat, tone(f, beat * 0.7, bass_kind, 0.005, 0.1, 0.5, 0.05, soft=0.5), 0.32, wrap=True)
-        # chord pad: soft triangle stabs on the off-beats
         for k in range(4):
             for nm in ch:
                 tr.add(t0 + (k + 0.5) * beat, tone(note(nm), beat * 0.35, "tri", 0.005, 0.08, 0.4, 0.06),
                        0.07, wrap=True)
-    for (bt, ln, nm) in melody:
+        if chug:  # eighth-note engine chug on top of the bass
+            for k in range(8):
+                tr.add(t0 + k * 0.5 * beat, tone(root / 4, beat * 0.3, "square", 0.003, 0.05, 0.3, 0.03, soft=0.6),
+                       0.1, wrap=True)
+        for k in range(4):
+            t = t0 + k * beat
+            if k in (0, 2):
+                tr.add(t, kick(rnd), 0.5, wrap=True)
+            if k in (1, 3):
+                tr.add(t, snare(rnd), 0.22, wrap=True)
+            for h in (0, 0.5):
+                tr.add(t + h * beat + (drums_swing * beat if h else 0), hat(rnd), 0.07, wrap=True)
+    # the last bar's fill: two quick snares leading back to the top
+    tr.add((len(chords) * 4 - 0.5) * beat, snare(rnd), 0.16, wrap=True)
+    tr.add((len(chords) * 4 - 0.25) * beat, snare(rnd), 0.2, wrap=True)
+    return tr.buf
+
+
+def tune(bpm, bars, melody, lead_kind, gain=0.2):
+    beat = 60.0 / bpm
+    tr = Track(bars * 4 * beat)
+    for (bt, ln, nm) in mel(melody):
         if nm is None:
             continue
         tr.add(bt * beat, tone(note(nm), ln * beat * 0.85, lead_kind, 0.01, 0.06, 0.7, 0.06, vib=0.004, soft=0.35),
-               0.2, wrap=True)
-        # a quiet echo an octave up for sparkle
+               gain, wrap=True)
         tr.add(bt * beat + beat * 0.75, tone(note(nm) * 2, ln * beat * 0.4, "sine", 0.01, 0.05, 0.4, 0.05),
-               0.035, wrap=True)
-    if drums:
-        for b in range(bars):
-            for k in range(4):
-                t = (b * 4 + k) * beat
-                if k in (0, 2):
-                    tr.add(t, kick(rnd), 0.5, wrap=True)
-                if k in (1, 3):
-                    tr.add(t, snare(rnd), 0.22, wrap=True)
-                for h in (0, 0.5):
-                    tr.add(t + h * beat + (swing * beat if h else 0), hat(rnd), 0.07, wrap=True)
+               gain * 0.17, wrap=True)
+    return tr.buf
+
+
+def bells(bpm, bars, hits, gain=0.09):
+    """Sparse bell notes: (beat, note) over `bars` bars."""
+    beat = 60.0 / bpm
+    tr = Track(bars * 4 * beat)
+    for bt, nm in hits:
+        tr.add(bt * beat, tone(note(nm), 0.04, "sine", 0.002, 0.05, 0.35, 0.6), gain, wrap=True)
+        tr.add(bt * beat, tone(note(nm) * 2.76, 0.02, "sine", 0.001, 0.03, 0.2, 0.25), gain * 0.25, wrap=True)
     return tr.buf
 
 
@@ -200,51 +226,47 @@ def mel(seq):
     return out
 
 
+def beats(seq):
+    """The total length in beats of a compact melody (a check that a layer is whole bars)."""
+    return sum(ln for _, ln in seq)
+
+
 def bgm00(rnd):
-    # C major, 120 bpm, 10 bars of 4 beats = 20 s, bouncy and bright
-    chords = [("C4", "E4", "G4"), ("A3", "C4", "E4"), ("F3", "A3", "C4"), ("G3", "B3", "D4"),
-              ("C4", "E4", "G4"), ("A3", "C4", "E4"), ("D4", "F4", "A4"), ("G3", "B3", "D4"),
-              ("F3", "A3", "C4"), ("G3", "B3", "D4")]
-    m = mel([("E5", 1), ("G5", 0.5), ("E5", 0.5), ("C5", 1), ("D5", 1),
-             ("E5", 0.5), ("E5", 0.5), ("D5", 0.5), ("C5", 0.5), ("A4", 2),
-             ("F4", 1), ("A4", 0.5), ("C5", 0.5), ("F5", 1), ("E5", 1),
-             ("D5", 1.5), ("B4", 0.5), ("G4", 2),
-             ("E5", 1), ("G5", 0.5), ("E5", 0.5), ("C5", 1), ("E5", 1),
-             ("A5", 1), ("G5", 0.5), ("E5", 0.5), ("C5", 2),
-             ("D5", 1), ("F5", 1), ("A5", 1), ("F5", 1),
-             ("G5", 1.5), ("F5", 0.5), ("D5", 1), ("B4", 1),
-             ("C5", 1), ("A4", 1), ("F4", 1), ("A4", 1),
-             ("B4", 1), ("D5", 1), ("G4", 1), (None, 1)])
-    return song(120, 10, chords, m, "tri", "square", True, rnd, swing=0.03)
+    # C major, 120 bpm: bouncy and bright
+    chords = [("C4", "E4", "G4"), ("A3", "C4", "E4"), ("F3", "A3", "C4"), ("G3", "B3", "D4")]
+    melody = [("E5", 1), ("G5", 0.5), ("E5", 0.5), ("D5", 1), ("C5", 1),
+              ("D5", 0.5), ("E5", 0.5), ("G5", 1), ("A5", 2),
+              ("G5", 1), ("E5", 0.5), ("D5", 0.5), ("C5", 1), ("A4", 1),
+              ("C5", 1.5), ("D5", 0.5), ("E5", 2),
+              (None, 2), ("G5", 0.5), ("A5", 0.5), ("G5", 1),
+              ("E5", 1), ("D5", 1), ("E5", 0.5), ("G5", 0.5), ("C6", 1),
+              ("A5", 1), ("G5", 1), ("E5", 1), ("D5", 1),
+              ("C5", 1), ("D5", 0.5), ("C5", 0.5), ("A4", 2),
+              (None, 4)]
+    assert beats(melody) == 36
+    hits = [(0, "E6"), (3.5, "G6"), (6, "A6"), (9, "C7"), (10.5, "A6"), (14, "G6"), (17.5, "E6"), (19, "D6")]
+    return {"Groove": (groove(120, chords, "tri", 0.03, rnd), 1),
+            "Tune": (tune(120, 9, melody, "square"), 2),
+            "Bells": (bells(120, 5, hits), 2)}
 
 
 def bgm01(rnd):
-    # G major, 140 bpm, 12 bars ~ 20.6 s, driving with steady eighth-note bass
-    chords = [("G3", "B3", "D4"), ("G3", "B3", "D4"), ("E3", "G3", "B3"), ("C4", "E4", "G4"),
-              ("G3", "B3", "D4"), ("D4", "F#4", "A4"), ("C4", "E4", "G4"), ("D4", "F#4", "A4"),
-              ("E3", "G3", "B3"), ("C4", "E4", "G4"), ("A3", "C4", "E4"), ("D4", "F#4", "A4")]
-    m = mel([("G4", 0.5), ("B4", 0.5), ("D5", 0.5), ("G5", 0.5), ("F#5", 1), ("D5", 1),
-             ("E5", 0.5), ("D5", 0.5), ("B4", 1), ("G4", 2),
-             ("B4", 0.5), ("D5", 0.5), ("E5", 1), ("G5", 1), ("E5", 1),
-             ("C5", 1), ("E5", 1), ("G5", 1), ("E5", 1),
-             ("D5", 0.5), ("G5", 0.5), ("B5", 1), ("A5", 1), ("G5", 1),
-             ("F#5", 1), ("A5", 1), ("D5", 2),
-             ("E5", 0.5), ("G5", 0.5), ("C6", 1), ("B5", 1), ("G5", 1),
-             ("A5", 1.5), ("F#5", 0.5), ("D5", 2),
-             ("B4", 1), ("E5", 1), ("G5", 1), ("E5", 1),
-             ("C5", 1), ("E5", 0.5), ("G5", 0.5), ("C6", 2),
-             ("A5", 1), ("E5", 1), ("C5", 1), ("E5", 1),
-             ("F#5", 1), ("A5", 1), ("D5", 1), (None, 1)])
-    buf = song(140, 12, chords, m, "saw", "pulse", True, rnd)
-    # eighth-note engine chug on top of the bass
-    beat = 60 / 140
-    tr = Track(len(buf) / RATE)
-    tr.buf = buf
-    for b, ch in enumerate(chords):
-        for k in range(8):
-            tr.add((b * 4 + k * 0.5) * beat, tone(note(ch[0]) / 4, beat * 0.3, "square", 0.003, 0.05, 0.3, 0.03,
-                                                   soft=0.6), 0.1, wrap=True)
-    return tr.buf
+    # G major, 140 bpm: driving, with an engine chug under the bass
+    chords = [("G3", "B3", "D4"), ("E3", "G3", "B3"), ("C4", "E4", "G4"), ("D4", "F#4", "A4")]
+    melody = [("G4", 0.5), ("B4", 0.5), ("D5", 0.5), ("G5", 0.5), ("E5", 1), ("D5", 1),
+              ("B4", 0.5), ("D5", 0.5), ("E5", 1), ("D5", 2),
+              ("E5", 0.5), ("G5", 0.5), ("A5", 1), ("G5", 1), ("E5", 1),
+              ("D5", 1), ("B4", 1), ("A4", 2),
+              ("B4", 0.5), ("D5", 0.5), ("G5", 1), ("A5", 1), ("B5", 1),
+              ("A5", 1), ("G5", 1), ("E5", 2),
+              ("D5", 0.5), ("E5", 0.5), ("G5", 1), ("E5", 0.5), ("D5", 0.5), ("B4", 1),
+              ("A4", 1), ("B4", 1), ("G4", 2),
+              (None, 4)]
+    assert beats(melody) == 36
+    hits = [(0, "D6"), (2.5, "B6"), (5, "G6"), (8, "E6"), (11.5, "D7"), (13, "B6"), (16, "A6"), (18.5, "G6")]
+    return {"Groove": (groove(140, chords, "saw", 0.0, rnd, chug=True), 1),
+            "Tune": (tune(140, 9, melody, "pulse"), 2),
+            "Bells": (bells(140, 5, hits), 2)}
 
 
 # ---------------------------------------------------------------- effects
@@ -292,11 +314,82 @@ def complete_assemble(rnd):
 
 
 def drag_end(rnd):
-    tr = Track(0.35)
-    tr.add(0, tone(220, 0.04, "sine", 0.001, 0.04, 0.3, 0.1, slide=-0.5), 0.9)
-    tr.add(0, noise(0.01, rnd, 0.001, 0.02, 0.2, 0.04, 0.6), 0.4)
-    tr.add(0.03, tone(note("E6"), 0.05, "sine", 0.002, 0.05, 0.3, 0.15), 0.35)
+    """A part snapping into its slot: a bright latch click, a solid thunk, a little ratchet, a ding."""
+    tr = Track(0.5)
+    click = noise(0.004, rnd, 0.0005, 0.01, 0.2, 0.02, 0.95)
+    tr.add(0, [click[i] - (click[i - 1] if i else 0) for i in range(len(click))], 1.0)
+    tr.add(0.004, tone(150, 0.05, "sine", 0.001, 0.06, 0.4, 0.1, slide=-0.45), 1.0)
+    tr.add(0.004, tone(300, 0.03, "tri", 0.001, 0.04, 0.2, 0.05, slide=-0.4), 0.35)
+    for k in range(3):
+        tr.add(0.07 + k * 0.035, tone(1800 - 200 * k, 0.006, "square", 0.0005, 0.01, 0.2, 0.015), 0.12)
+    tr.add(0.14, tone(note("E6"), 0.05, "sine", 0.002, 0.05, 0.4, 0.25), 0.3)
+    tr.add(0.14, tone(note("B6"), 0.04, "sine", 0.002, 0.05, 0.3, 0.2), 0.15)
     return tr.buf
+
+
+def scoop(rnd):
+    """The bucket biting into earth: a gravelly crunch with a steel scrape over it."""
+    tr = Track(0.6)
+    out = []
+    y = 0.0
+    n = int(0.42 * RATE)
+    for i in range(n):
+        t = i / RATE
+        y += (0.18 + 0.25 * (1 - t / 0.42)) * (rnd.uniform(-1, 1) - y)
+        grit = 1.0 if rnd.random() < 0.06 else 0.55  # pebbles knocking
+        out.append(y * grit * min(1, t / 0.02) * (1 - t / 0.42) ** 1.3)
+    tr.add(0, out, 1.1)
+    for k in range(7):
+        tr.add(0.02 + k * 0.05 + rnd.random() * 0.02, noise(0.004, rnd, 0.0005, 0.01, 0.2, 0.02, 0.8), 0.45)
+    tr.add(0.0, tone(620, 0.22, "saw", 0.01, 0.05, 0.5, 0.1, slide=-0.25, soft=0.7), 0.06)
+    tr.add(0.0, tone(90, 0.1, "sine", 0.002, 0.08, 0.4, 0.12, slide=-0.3), 0.6)
+    return tr.buf
+
+
+def horn(rnd):
+    """A toy truck horn: two cheerful toots of a major third."""
+    tr = Track(0.62)
+    for t0, d in ((0.0, 0.13), (0.2, 0.26)):
+        for f, k in ((392.0, "square"), (494.0, "saw")):
+            tr.add(t0, tone(f, d, k, 0.008, 0.04, 0.75, 0.05, vib=0.004, soft=0.45), 0.22)
+    y = 0.0
+    for i in range(len(tr.buf)):  # a little body: round the buzz off
+        y += 0.35 * (tr.buf[i] - y)
+        tr.buf[i] = y
+    return tr.buf
+
+
+def seamless(buf, fade):
+    """Makes a buffer loop without a seam: its last `fade` seconds are cross-faded into its start."""
+    n = int(fade * RATE)
+    body = buf[:-n]
+    for i in range(n):
+        w = i / n
+        body[i] = body[i] * w + buf[len(buf) - n + i] * (1 - w)
+    return body
+
+
+def engine(rnd, firing, growl):
+    """One second of engine at a steady speed: `firing` pulses a second (whole, so it loops on the
+    beat), `growl` the share of rough exhaust noise. Three of these are cross-faded by speed."""
+    secs = 1.0
+    out = []
+    ph = 0.0
+    y = 0.0
+    lp = 0.08 + 0.12 * growl
+    for i in range(int((secs + 0.1) * RATE)):
+        t = i / RATE
+        ph += firing / RATE
+        p = ph % 1.0
+        pulse = math.exp(-p * 7) - 0.25  # each firing: a sharp push that dies away
+        y += lp * (rnd.uniform(-1, 1) - y)
+        v = pulse * 0.75 + math.sin(TAU * ph * 0.5) * 0.3 + y * (0.5 + growl) * (0.6 + 0.4 * math.exp(-p * 4))
+        out.append(v)
+    z = 0.0
+    for i in range(len(out)):  # under the bonnet: dark and round
+        z += 0.25 * (out[i] - z)
+        out[i] = z
+    return seamless(out, 0.1)
 
 
 def silder(rnd):
@@ -485,6 +578,11 @@ CLIPS = [
     ("Battle_CrossWater", cross_water, False),
     ("Btn_Click", btn_click, False),
     ("Battle_Star", star, False),
+    ("Battle_Scoop", scoop, False),
+    ("Car_Horn", horn, False),
+    ("Car_EngineIdle", lambda rnd: engine(rnd, 18, 0.1), True),
+    ("Car_EngineLow", lambda rnd: engine(rnd, 30, 0.35), True),
+    ("Car_EngineHigh", lambda rnd: engine(rnd, 46, 0.7), True),
 ]
 
 
@@ -496,10 +594,36 @@ def main():
     for i, (name, fn, loop) in enumerate(CLIPS):
         rnd = random.Random(1000 + i)
         buf = fn(rnd)
+        if isinstance(buf, dict):
+            write_layers(out, name, buf)
+            continue
         if not loop:
             fade_edges(buf)
         write(os.path.join(out, name + ".wav"), buf, 0.7 if loop else 0.85)
         print(f"{name}: {len(buf) / RATE:.2f} s")
+
+
+def write_layers(out, name, layers):
+    """A layered clip: one WAV per layer (`<name>_<layer>`) and `<name>.json` naming them. One gain for all
+    layers, so the peak of their sum (the first stretch where all play) stays below full scale."""
+    n = max(len(b) for b, _ in layers.values())
+    mixed = [0.0] * n
+    for b, _ in layers.values():
+        for j in range(n):
+            mixed[j] += b[j % len(b)]
+    k = 0.7 / max(1e-9, max(abs(v) for v in mixed))
+    entries = []
+    for layer, (b, step) in layers.items():
+        clip = f"{name}_{layer}"
+        write(os.path.join(out, clip + ".wav"), b, k=k, step=step)
+        entries.append({"clip": clip})
+        print(f"{clip}: {len(b) / RATE:.2f} s at {RATE // step} Hz")
+    with open(os.path.join(out, name + ".json"), "w") as f:
+        json.dump({"layers": entries}, f, indent=1)
+        f.write("\n")
+    stale = os.path.join(out, name + ".wav")
+    if os.path.exists(stale):
+        os.remove(stale)
 
 
 if __name__ == "__main__":

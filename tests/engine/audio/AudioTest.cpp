@@ -1,7 +1,12 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
 #include <string>
+#include <unistd.h>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
@@ -10,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 using namespace eng;
 
@@ -135,6 +141,55 @@ TEST(AudioClipTest, LoadsTheGamesClipsWithTheirLength) {
     EXPECT_EQ(AudioClip::Load("ShareScene/Audio/NoSuchSound"), nullptr);
 }
 
+// The music is layered loops of whole bars whose bar counts share no divisor: the mix comes round again
+// only after the least common multiple of their lengths, which must be well over a minute.
+TEST(AudioClipTest, TheMusicIsLayeredLoopsThatDoNotRepeatWithinAMinute) {
+    for (const char* name : {"Battle_Bgm00", "Battle_Bgm01"}) {
+        SCOPED_TRACE(name);
+        auto music = AudioClip::Load(std::string("ShareScene/Audio/") + name);
+        ASSERT_TRUE(music);
+        EXPECT_EQ(music->name(), name);
+        ASSERT_EQ(music->layers().size(), 3u);
+        int64_t period = 1; // in samples at 22050 Hz
+        float total = 0;
+        for (const AudioClip::Layer& l : music->layers()) {
+            ASSERT_TRUE(l.clip);
+            EXPECT_TRUE(l.clip->layers().empty());
+            total += l.clip->length();
+            period = std::lcm(period, static_cast<int64_t>(std::lround(l.clip->length() * 22050)));
+        }
+        EXPECT_GE(static_cast<double>(period) / 22050, 120.0);
+        EXPECT_LT(total, 40.0f) << "a few loops, not minutes of sound";
+        EXPECT_FLOAT_EQ(music->length(), music->layers()[1].clip->length());
+    }
+}
+
+TEST(AudioClipTest, ABrokenLayeredClipLogsOneLineAndLoadsNothing) {
+    namespace fs = std::filesystem;
+    const fs::path saved = Resources::AssetsRoot();
+    const fs::path root = fs::temp_directory_path() / ("dg-layers-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Resources/Audio");
+    auto write = [&](const char* name, const char* text) {
+        std::ofstream(root / "Resources/Audio" / name) << text;
+    };
+    write("Broken.json", "{\"layers\": [");
+    write("Missing.json", R"({"layers": [{"clip": "NoSuchLoop"}]})");
+    write("Empty.json", R"({"layers": []})");
+    write("Self.json", R"({"layers": [{"clip": "Self"}]})");
+    Resources::SetAssetsRoot(root);
+    AudioClip::ClearCache();
+    for (const char* name : {"Broken", "Missing", "Empty", "Self"}) {
+        SCOPED_TRACE(name);
+        Log::ClearCaptured();
+        EXPECT_EQ(AudioClip::Load(std::string("Audio/") + name), nullptr);
+        EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(Log::Contains(name));
+    }
+    Resources::SetAssetsRoot(saved);
+    AudioClip::ClearCache();
+    fs::remove_all(root);
+}
+
 TEST(AudioDeviceTest, AMissingDeviceFallsBackToRecordingWithOneLine) {
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     std::string saved = previous ? previous : "";
@@ -160,6 +215,20 @@ TEST(AudioDeviceTest, TheDummyDeviceOpensTheMixer) {
     auto* source = GameObject::Create("Player")->AddComponent<AudioSource>();
     source->SetClip(click);
     source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    // A layered clip plays its layers together on one channel, and stops with it.
+    auto music = AudioClip::Load("ShareScene/Audio/Battle_Bgm01");
+    ASSERT_TRUE(music);
+    source->SetClip(music);
+    source->SetLoop(true);
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    SDL_Delay(60); // let the device mix a few buffers through the layers
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    source->UnPause();
     EXPECT_TRUE(source->isPlaying());
     source->Stop();
     EXPECT_FALSE(source->isPlaying());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AssembleFixture.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -183,6 +184,11 @@ TEST_F(AssemblePanelTest, PlacedPartsFillTheirSlotsInTheirOwnShape) {
     Place("Wheel00", "RightWhellGrid");
     Place("Arm00", "ArmGrid");
     Place("SArm00", "SArmGrid");
+    // Each part snaps into its slot with a sound.
+    int snaps = 0;
+    for (const eng::AudioPlayRecord& p : eng::Audio::Recording()->plays())
+        snaps += p.clip == SysConst::ASSET_AUDIO_BA_DRAGEND;
+    EXPECT_EQ(snaps, 5);
     for (const char* slot : {"BadyGrid", "LeftWhellGrid", "ArmGrid", "SArmGrid"}) {
         SCOPED_TRACE(slot);
         eng::GameObject* grid = CarSlot(slot);

@@ -4,6 +4,7 @@
 
 #include "LevelFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
@@ -37,6 +38,13 @@ eng::GameObject* Energy(const std::string& tag, const std::vector<eng::Vec2>& po
         hole->SetActive(false);
     }
     return energy;
+}
+
+int Played(const std::string& clip) {
+    int n = 0;
+    for (const eng::AudioPlayRecord& p : eng::Audio::Recording()->plays())
+        n += p.clip == clip;
+    return n;
 }
 
 eng::GameObject* Child(eng::GameObject* go, const char* name) {
@@ -139,8 +147,11 @@ TEST_F(RoadTargetTest, FloorEnergyIsDugRevealedAndItsGemReachesTheHudTwoSecondsA
     Seconds(0.85);
     EXPECT_NEAR(eng::mathf::DeltaAngle(0, Part("ArmPoint")->localEulerAngles().z), -angle, 0.5f);
     EXPECT_NEAR(Part("SArmPoint")->localEulerAngles().z, 15, 0.5f);
-    // The bucket works twice (1.2 s), then the hole shows and the target can no longer be hit.
+    // The bucket works twice (1.2 s), then the hole shows and the target can no longer be hit; each bite
+    // is heard (the first with the gem's chime).
     Seconds(1.3);
+    EXPECT_EQ(Played(SysConst::ASSET_AUDIO_BA_GETGEMSTONE), 1);
+    EXPECT_EQ(Played(SysConst::ASSET_AUDIO_BA_SCOOP), 1);
     EXPECT_TRUE(Child(target, "Hole")->activeSelf());
     EXPECT_FALSE(target->GetComponent<eng::BoxCollider2D>()->enabled());
     EXPECT_FALSE(Child(energy, "GemPS")->activeSelf());
