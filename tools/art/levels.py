@@ -26,7 +26,9 @@ def ground(theme, w=256, h=128):
     """Tileable strip: surface on top, soil below (left and right edges match)."""
     t = THEMES[theme]
     s = Svg(w, h)
-    s.add(rect(0, 26, w, h - 26, fill=s.lin([(0, t["dirt"]), (1, dark(t["dirt"], 0.2))])))
+    # The soil darkens just under the surface band and is the dirt tiles' own colour at the bottom edge, so
+    # tilted tiles over the dirt columns show no step.
+    s.add(rect(0, 26, w, h - 26, fill=s.lin([(0, dark(t["dirt"], 0.15)), (0.55, t["dirt"]), (1, t["dirt"])])))
     rnd = random.Random(len(theme) * 7)
     for i in range(7):
         x = 18 + i * 36 + rnd.uniform(-6, 6)

@@ -129,9 +129,19 @@ class Road:
                 "material": {"friction": 0.9}}
 
     def grass(self, theme):
-        """Grass tiles laid along each segment, tilted with it, a little overlapped so no seam shows."""
-        tiles = []
+        """Grass tiles laid along each segment, tilted with it, a little overlapped so no seam shows. Where two
+        segments meet in a valley, their square-cut ends leave a wedge open under the surface; a narrow piece
+        of the tile at the mean angle lies under both (drawn first, so it shows only through the wedge). Over
+        a crest the ends overlap instead."""
+        joints, tiles = [], []
         s = self.surface
+        for (x0, y0), (x1, y1), (x2, y2) in zip(s, s[1:], s[2:]):
+            a0 = math.degrees(math.atan2(y1 - y0, x1 - x0))
+            a1 = math.degrees(math.atan2(y2 - y1, x2 - x1))
+            if a1 - a0 > 0.5:
+                joints.append(obj(numbered("GrassJoint", len(joints)), [x1, y1, 0],
+                                 [sprite(f"Levels/Ground_{theme}", 0)], rotation=r((a0 + a1) / 2),
+                                 scale=[0.25, 1.0, 1]))
         for (x0, y0), (x1, y1) in zip(s, s[1:]):
             length = math.hypot(x1 - x0, y1 - y0)
             angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
@@ -143,7 +153,7 @@ class Road:
                 tiles.append(obj(numbered("Grass", len(tiles)), [x, y, 0],
                                  [sprite(f"Levels/Ground_{theme}", 0)],
                                  rotation=r(angle), scale=[r(step / TILE * 1.04), 1.0, 1]))
-        return tiles
+        return joints + tiles
 
     def dirt(self, theme):
         """Columns of dirt from just under the grass down to the bottom of the view."""
