@@ -69,11 +69,12 @@ int MixerAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, const 
     if (!chunk) return -1;
     Update();
     int ch = -1;
-    if (clip->layers().size() > 1) {
-        Uint16 format = 0;
-        Mix_QuerySpec(nullptr, &format, nullptr);
+    Uint16 format = 0;
+    Mix_QuerySpec(nullptr, &format, nullptr);
+    // The layers are summed as 16-bit samples; on a device of another format only the first one plays.
+    if (clip->layers().size() > 1 && format == AUDIO_S16SYS) {
         ch = FreeChannel(_channels);
-        if (ch < 0 || (format != AUDIO_S16SYS)) return -1;
+        if (ch < 0) return -1; // every channel busy: the sound is dropped
         auto* mix = new LayerMix;
         for (size_t i = 1; i < clip->layers().size(); ++i) {
             const AudioClip::Layer& layer = clip->layers()[i];
