@@ -7,17 +7,22 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "engine/store/SaveStore.h"
 
 namespace storetest {
 
 /// A fresh folder under the system's temp folder, removed afterwards (after the queued saves are written);
-/// the log is cleared and kept quiet.
+/// the log is cleared and kept quiet. As root it lies under /tmp: some tests run a child as another user,
+/// who may not be able to enter the temp folder of the tree (a clone in /root, say).
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dg-store-XXXXXX").string();
+        const std::filesystem::path base =
+            ::geteuid() == 0 ? std::filesystem::path("/tmp") : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "dg-store-XXXXXX").string();
         _path = ::mkdtemp(pattern.data());
         eng::Log::SetEchoToStderr(false);
         eng::Log::ClearCaptured();
