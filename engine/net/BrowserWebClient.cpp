@@ -7,25 +7,19 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/Log.h"
 #include "engine/net/UrlScheme.h"
 #include "engine/net/WebClient.h"
+#include "engine/net/WebReply.h"
 
 namespace eng {
 namespace {
 
-long CapOf(const WebTransfer& t) {
-    return t.kind == WebRequestKind::Picture ? WebRequest::kMaxPictureBytes : WebRequest::kMaxTextBytes;
-}
-
 void Complete(WebTransfer& t, const emscripten_fetch_t* fetch, bool succeeded) {
     WebResponse& r = t.response;
     r.status = fetch->status;
-    const long cap = CapOf(t);
+    const long cap = ReplyCap(t.kind);
     if (succeeded && fetch->numBytes > static_cast<uint64_t>(cap)) {
-        r.result = WebResult::DataError;
-        r.body.clear();
-        r.error = "reply larger than " + std::to_string(cap) + " bytes, refused";
+        RefuseOversized(r, cap);
         return;
     }
     if (r.status == 0) {
@@ -35,28 +29,8 @@ void Complete(WebTransfer& t, const emscripten_fetch_t* fetch, bool succeeded) {
             std::string("no reply (") + (fetch->statusText[0] ? fetch->statusText : "network error") + ")";
         return;
     }
-    if (r.status < 200 || r.status >= 300) {
-        r.result = WebResult::ProtocolError;
-        r.error = "HTTP status " + std::to_string(r.status);
-        return;
-    }
-    r.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
-    if (t.kind == WebRequestKind::Picture) {
-        r.picture = WebPicture::Decode(r.body, r.error);
-        r.result = r.picture ? WebResult::Success : WebResult::DataError;
-        return;
-    }
-    r.result = WebResult::Success;
-}
-
-void EndUnfinished(WebTransfer& t) {
-    t.response.result = WebResult::ConnectionError;
-    t.response.body.clear();
-    t.response.error = "shut down before the reply arrived";
-}
-
-std::string Shortened(const std::string& url) {
-    return url.size() <= 200 ? url : url.substr(0, 200) + "...";
+    if (r.status >= 200 && r.status < 300) r.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
+    AcceptReply(r, t.kind);
 }
 
 } // namespace
@@ -119,8 +93,7 @@ void WebClient::DeliverFinished() {
     done.swap(_finished);
     _pending -= done.size();
     for (auto& t : done) {
-        if (!t->response.Ok())
-            Log::Warning("web request failed: " + Shortened(t->url) + ": " + t->response.error);
+        if (!t->response.Ok()) LogFailure(t->url, t->response);
         t->state->response = std::move(t->response);
         t->state->done = true;
     }
@@ -129,7 +102,7 @@ void WebClient::DeliverFinished() {
 void WebClient::Shutdown() {
     // The browser keeps fetching what is in flight; its answers find no transfer and are dropped.
     for (auto& t : _incoming) {
-        EndUnfinished(*t);
+        EndUnfinished(t->response);
         _finished.push_back(std::move(t));
     }
     _incoming.clear();

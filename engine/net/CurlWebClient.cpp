@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/net/WebReply.h"
 
 namespace eng {
 namespace {
@@ -45,7 +45,7 @@ bool Configure(Active& a) {
     WebTransfer& t = *a.transfer;
     a.easy = curl_easy_init();
     if (!a.easy) return false;
-    a.cap = t.kind == WebRequestKind::Picture ? WebRequest::kMaxPictureBytes : WebRequest::kMaxTextBytes;
+    a.cap = ReplyCap(t.kind);
     const char* protocols = t.allowHttp ? "http,https" : "https";
     CURL* e = a.easy;
     curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
@@ -78,9 +78,7 @@ void Complete(Active& a, CURLcode code) {
     WebResponse& r = a.transfer->response;
     curl_easy_getinfo(a.easy, CURLINFO_RESPONSE_CODE, &r.status);
     if (a.overflow || code == CURLE_FILESIZE_EXCEEDED) {
-        r.result = WebResult::DataError;
-        r.body.clear();
-        r.error = "reply larger than " + std::to_string(a.cap) + " bytes, refused";
+        RefuseOversized(r, a.cap);
         return;
     }
     if (code != CURLE_OK) {
@@ -90,27 +88,7 @@ void Complete(Active& a, CURLcode code) {
         if (a.errorText[0]) r.error += std::string(": ") + a.errorText;
         return;
     }
-    if (r.status < 200 || r.status >= 300) {
-        r.result = WebResult::ProtocolError;
-        r.error = "HTTP status " + std::to_string(r.status);
-        return;
-    }
-    if (a.transfer->kind == WebRequestKind::Picture) {
-        r.picture = WebPicture::Decode(r.body, r.error);
-        r.result = r.picture ? WebResult::Success : WebResult::DataError;
-        return;
-    }
-    r.result = WebResult::Success;
-}
-
-void EndUnfinished(WebTransfer& t) {
-    t.response.result = WebResult::ConnectionError;
-    t.response.body.clear();
-    t.response.error = "shut down before the reply arrived";
-}
-
-std::string Shortened(const std::string& url) {
-    return url.size() <= 200 ? url : url.substr(0, 200) + "...";
+    AcceptReply(r, a.transfer->kind);
 }
 
 } // namespace
@@ -195,12 +173,12 @@ void WebClient::Run() {
     for (auto& a : active) {
         curl_multi_remove_handle(multi, a->easy);
         curl_easy_cleanup(a->easy);
-        EndUnfinished(*a->transfer);
+        EndUnfinished(a->transfer->response);
         finish(std::move(a->transfer));
     }
     std::lock_guard lock(_mutex);
     for (auto& t : _incoming) {
-        EndUnfinished(*t);
+        EndUnfinished(t->response);
         _finished.push_back(std::move(t));
     }
     _incoming.clear();
@@ -215,8 +193,7 @@ void WebClient::DeliverFinished() {
         _pending -= done.size();
     }
     for (auto& t : done) {
-        if (!t->response.Ok())
-            Log::Warning("web request failed: " + Shortened(t->url) + ": " + t->response.error);
+        if (!t->response.Ok()) LogFailure(t->url, t->response);
         t->state->response = std::move(t->response);
         t->state->done = true;
     }
