@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioLibraryNoise.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -40,6 +41,7 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
 bool Audio::OpenDevice() {
     AudioState& s = S();
     if (s.mixerOpen) return true;
+    QuietAudioLibrary();
     bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (ok) ok = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (!ok) {

@@ -86,6 +86,8 @@ void Complete(Active& a, CURLcode code) {
         r.body.clear();
         r.error = curl_easy_strerror(code);
         if (a.errorText[0]) r.error += std::string(": ") + a.errorText;
+        r.unreachable = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
+                        code == CURLE_COULDNT_CONNECT;
         return;
     }
     AcceptReply(r, a.transfer->kind);

@@ -16,7 +16,10 @@ void RefuseOversized(WebResponse& r, long cap);
 void AcceptReply(WebResponse& r, WebRequestKind kind);
 /// A transfer still running when its client shut down.
 void EndUnfinished(WebResponse& r);
-/// The one log line of a failed request, naming its address (cut to a sensible length).
+/// The server part of a link: "https://host:port/path" gives "host:port".
+std::string ServerOf(const std::string& url);
+/// The one log line of a failed request, naming its address (cut to a sensible length). A server that
+/// cannot be reached at all (no network, nothing listening) is an info line, once per server and run.
 void LogFailure(const std::string& url, const WebResponse& r);
 
 } // namespace eng

@@ -22,6 +22,7 @@ struct WebResponse {
     long status = 0;  // HTTP status of the last reply; 0 when none arrived
     std::string body; // the reply body (raw bytes for pictures); empty when refused, unreachable or too large
     std::string error; // why it failed; empty on success
+    bool unreachable = false; // the server's name could not be looked up or nothing answered on its port
     std::string url;   // the link asked for
     /// The decoded picture of a successful GetPicture request, else null. Shared: keep it as long as needed.
     std::shared_ptr<WebPicture> picture;

@@ -1,6 +1,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -262,6 +266,46 @@ TEST_F(WebRequestTest, SilentServerTimesOutWhileFramesGoOn) {
     EXPECT_GT(f->resumedFrame, startFrame + 1);
     EXPECT_EQ(f->got.result, WebResult::ConnectionError);
     EXPECT_NE(f->got.error.find("timed out"), std::string::npos) << f->got.error;
+}
+
+// A port on this machine that refuses connections: bound (so nothing else takes it) but never listening.
+class ClosedPort {
+public:
+    ClosedPort() {
+        _fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t len = sizeof addr;
+        getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        _port = ntohs(addr.sin_port);
+    }
+    ~ClosedPort() { close(_fd); }
+    std::string Server() const { return "127.0.0.1:" + std::to_string(_port); }
+
+private:
+    int _fd = -1;
+    int _port = 0;
+};
+
+TEST_F(WebRequestTest, AnUnreachableServerIsOneInfoLineHoweverManyRequestsGoToIt) {
+    const ClosedPort first, second;
+    Log::ClearCaptured();
+    for (const std::string path : {"/a", "/b?x=1", "/c"}) {
+        const WebResponse r = Await(WebRequest::Get("https://" + first.Server() + path));
+        EXPECT_EQ(r.result, WebResult::ConnectionError) << r.error;
+        EXPECT_TRUE(r.unreachable) << r.error;
+    }
+    EXPECT_TRUE(Await(WebRequest::Get("https://" + second.Server() + "/a")).unreachable);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 0) << Log::Captured();
+    EXPECT_EQ(Log::Count(LogLevel::Info), 2) << Log::Captured();
+    EXPECT_TRUE(Log::Contains("web: cannot reach " + first.Server() + " (")) << Log::Captured();
+    EXPECT_TRUE(Log::Contains("web: cannot reach " + second.Server() + " (")) << Log::Captured();
+    // A server that answers, with an error, is no network trouble: a warning, each time.
+    server->Route("/gone", TestReply::Status(404, "gone"));
+    EXPECT_FALSE(Await(WebRequest::Get(server->Url("/gone"))).unreachable);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1) << Log::Captured();
 }
 
 TEST_F(WebRequestTest, ShutdownEndsRunningRequestsCleanly) {

@@ -49,7 +49,9 @@ TEST(FaultNetworkTest, NoNetworkLeavesThePromotionHiddenAndTheGameGoesOn) {
     if (run.noNetworkUnavailable)
         GTEST_SKIP() << "cannot make a network namespace here (neither root nor a user namespace)";
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_GE(CountLines(run.output, "web request failed"), 1) << run.output;
+    // Two requests go to the promotion server: one line says it cannot be reached, and no warning.
+    EXPECT_EQ(CountLines(run.output, "web: cannot reach promotion.diggergarage.example"), 1) << run.output;
+    EXPECT_EQ(CountLines(run.output, "[warning]"), 0) << run.output;
     EXPECT_EQ(CountLines(run.output, "promotion list: no reply to use"), 1) << run.output;
 }
 
