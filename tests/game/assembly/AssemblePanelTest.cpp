@@ -1,4 +1,5 @@
 // The assembly screen from its real template, opened through the panel stack in the test scene.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "game/assembly/BaseGrid.h"
 #include "game/assembly/GridView.h"
 #include "game/data/Model_CarDataProxy.h"
+#include "game/data/PlayerSave.h"
+#include "game/data/SaveKeyScheme.h"
 #include "game/framework/SysConst.h"
 #include "game/ui/UIManger.h"
 #include "game/util/TransformExtension.h"
@@ -149,20 +152,36 @@ TEST_F(AssemblePanelTest, EachBodyPicksItsSampleAndHopperPictures) {
         EXPECT_TRUE(ActiveIn(_panel->CurrentCar(), "BodyTip"));
         EXPECT_FALSE(ActiveIn(_panel->CurrentCar(), "Steering"));
     }
+}
+
+// Each body's own finish: where its sample settles and how far the hopper drives with it.
+TEST_F(AssemblePanelTest, EachBodySettlesAndDrivesOffByItsOwnMeasures) {
     struct Finish {
         const char* body;
         float fall;
-        int hopperX;
+        float hopperX;
     };
     for (const Finish& f :
          {Finish{"Body00", 228, -650}, Finish{"Body01", 180, -750}, Finish{"Body02", 190, -800},
           Finish{"Body03", 118, -750}, Finish{"Body04", 219, -750}, Finish{"Body05", 115, -750},
           Finish{"Body06", 245, -700}, Finish{"Body07", 124, -650}, Finish{"Body08", 124, -650},
           Finish{"Body09", 226, -650}}) {
-        const AssembleBodyEntry* entry = AssembleBodyTable::Find(f.body);
-        ASSERT_NE(entry, nullptr) << f.body;
-        EXPECT_EQ(entry->EndPointOfFall, f.fall) << f.body;
-        EXPECT_EQ(entry->HopperMovePosX, f.hopperX) << f.body;
+        SCOPED_TRACE(f.body);
+        UIManger::Instance()->Push(SysConst::ASSET_UI_ASSEMBLEPANEL);
+        Frames(1);
+        // The placement reports of the five steps, as the slots send them.
+        Send(SysConst::MVC_AssemblePanel_UpdateCarSample, std::string(f.body));
+        for (const auto& [slot, part] : {std::pair{"BadyGrid", f.body},
+                                         {"LeftWhellGrid", "Wheel00"},
+                                         {"RightWhellGrid", "Wheel00"},
+                                         {"ArmGrid", "Arm00"},
+                                         {"SArmGrid", "SArm00"},
+                                         {"BucketGrid", "Bucket00"}})
+            Send(SysConst::MVC_AssetmblePanel_UpdateAssembleState, AssembleData(slot, part));
+        Seconds(3.2);
+        EXPECT_NEAR(_panel->CurrentCar()->localPosition().y, f.fall, 0.5f);
+        Seconds(6.2);
+        EXPECT_NEAR(Find("Hopper")->transform()->localPosition().x, f.hopperX, 0.5f);
     }
 }
 
@@ -272,8 +291,11 @@ TEST_F(AssemblePanelTest, SwipesMoveWithinThePageOnlyWhenNothingElseIsGoingOn) {
 }
 
 TEST_F(AssemblePanelTest, CompletionSettlesDrivesTheHopperAndStoresTheVehicle) {
+    // A vehicle of an earlier assembly is kept until this one is handed over; two different wheels.
+    const Model_CarDataModel earlier("Body07", "Wheel01", "Wheel01", "Arm02", "SArm00", "Bucket01");
+    Model_CarDataProxy::Instance().CurrentCarDataModel = earlier;
     Place("Body02", "BadyGrid");
-    Place("Wheel04", "LeftWhellGrid", 0.2);
+    Place("Wheel03", "LeftWhellGrid", 0.2);
     Place("Wheel04", "RightWhellGrid");
     Place("Arm00", "ArmGrid");
     Place("SArm01", "SArmGrid");
@@ -281,10 +303,20 @@ TEST_F(AssemblePanelTest, CompletionSettlesDrivesTheHopperAndStoresTheVehicle) {
     const float startY = car->localPosition().y;
     Drag(SlotShowing("Bucket02"), CarSlot("BucketGrid"));
     EXPECT_EQ(_events, std::vector<std::string>{"组装完成"});
+    // The screen's music; for each part the slide its report starts (after each step but the last),
+    // then the snap; the fanfare before the bucket's snap.
+    std::vector<std::string> sounds;
+    for (const eng::AudioPlayRecord& p : eng::Audio::Recording()->plays())
+        sounds.push_back((p.oneShot ? "once " : p.loop ? "loop " : "") + p.clip);
+    EXPECT_EQ(sounds, (std::vector<std::string>{
+                          "loop Battle_Bgm00", "once Battle_Silder", "once Battle_DragEnd",
+                          "once Battle_DragEnd", "once Battle_Silder", "once Battle_DragEnd",
+                          "once Battle_Silder", "once Battle_DragEnd", "once Battle_Silder",
+                          "once Battle_DragEnd", "once Battle_CompleteAssemble", "once Battle_DragEnd"}));
     EXPECT_TRUE(Active("MaskImg"));
     EXPECT_TRUE(ActiveIn(car, "Bucket02"));
     EXPECT_FALSE(ActiveIn(car, "BucketTip"));
-    EXPECT_FALSE(Model_CarDataProxy::Instance().CurrentCarDataModel.has_value());
+    EXPECT_EQ(Model_CarDataProxy::Instance().CurrentCarDataModel->Body, earlier.Body);
 
     Seconds(3.2); // settled, paused; the hopper shows
     EXPECT_NEAR(car->localPosition().y, 190, 0.5f);
@@ -296,11 +328,14 @@ TEST_F(AssemblePanelTest, CompletionSettlesDrivesTheHopperAndStoresTheVehicle) {
     const auto& record = Model_CarDataProxy::Instance().CurrentCarDataModel;
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->Body, "Body02");
-    EXPECT_EQ(record->WhellLeft, "Wheel04");
+    EXPECT_EQ(record->WhellLeft, "Wheel03");
     EXPECT_EQ(record->WhellRight, "Wheel04");
     EXPECT_EQ(record->Arm, "Arm00");
     EXPECT_EQ(record->SArm, "SArm01");
     EXPECT_EQ(record->Bucket, "Bucket02");
+    EXPECT_EQ(PlayerSave::Load<std::string>(SaveKeyScheme::TagCurrentCar),
+              "Body02,Wheel03,Wheel04,Arm00,SArm01,Bucket02")
+        << "kept for the next run";
 
     // Opening again undoes the settle, brings the hopper back and removes the mounted arm.
     UIManger::Instance()->Push(SysConst::ASSET_UI_ASSEMBLEPANEL);
@@ -313,8 +348,9 @@ TEST_F(AssemblePanelTest, CompletionSettlesDrivesTheHopperAndStoresTheVehicle) {
     EXPECT_FALSE(ActiveIn(car, "Arm00")) << "the arm of the last assembly is gone";
 }
 
-TEST_F(AssemblePanelTest, TheSampleShowsItsOutlinesOnEveryVisit) {
-    // The first body is the sample the screen opens with: built on it, its outlines must come back.
+// Reopened after an assembly on the sample it opens with, the screen shows that sample as it first was:
+// its outlines back, the arm of the last assembly gone, at its own height again.
+TEST_F(AssemblePanelTest, EachVisitStartsFromTheCleanSample) {
     const std::vector<std::string> slots = {"BadyGrid", "LeftWhellGrid", "RightWhellGrid",
                                             "ArmGrid",  "SArmGrid",      "BucketGrid"};
     auto outline = [&](const std::string& slot) {
@@ -325,6 +361,9 @@ TEST_F(AssemblePanelTest, TheSampleShowsItsOutlinesOnEveryVisit) {
         authored.push_back(outline(slot));
         ASSERT_GT(authored.back().a, 0) << slot;
     }
+    eng::Transform* car = _panel->CurrentCar();
+    const float startY = car->localPosition().y;
+    ASSERT_GT(std::abs(startY - 228), 1) << "the settled height must differ from the first";
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         Place("Body00", "BadyGrid");
@@ -334,12 +373,17 @@ TEST_F(AssemblePanelTest, TheSampleShowsItsOutlinesOnEveryVisit) {
         Place("SArm02", "SArmGrid");
         Place("Bucket01", "BucketGrid", 9.5 + 6); // handed over, and the level selection has opened
         ASSERT_TRUE(Model_CarDataProxy::Instance().CurrentCarDataModel.has_value());
+        EXPECT_NEAR(car->localPosition().y, 228, 0.5f) << "settled";
         UIManger::Instance()->Push(SysConst::ASSET_UI_ASSEMBLEPANEL);
         Frames(1);
-        ASSERT_EQ(_panel->CurrentCar()->gameObject()->name(), "Car00");
+        ASSERT_EQ(_panel->CurrentCar(), car);
         for (size_t i = 0; i < slots.size(); ++i)
             EXPECT_EQ(outline(slots[i]), authored[i]) << slots[i];
-        Model_CarDataProxy::Instance().CurrentCarDataModel.reset();
+        std::vector<eng::Transform*> mounted;
+        for (eng::Transform* t : TransformExtension::FindRecursively(car, "ArmPoint")->children())
+            if (!t->gameObject()->Destroyed() && t->gameObject()->activeSelf()) mounted.push_back(t);
+        EXPECT_TRUE(mounted.empty()) << "the arm of the last assembly is still mounted";
+        EXPECT_NEAR(car->localPosition().y, startY, 0.5f);
     }
 }
 

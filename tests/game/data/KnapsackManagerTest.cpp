@@ -160,19 +160,3 @@ TEST_F(KnapsackManagerTest, ATextThatGivesNoListLeavesTheCatalogueEmpty) {
     knapsack.LoadingKnapsackDataInfo();
     EXPECT_EQ(knapsack.GetItemDataInfoByType(ItemType::AssembleParts)->size(), 25u);
 }
-
-TEST(CarDataProxy, HoldsTheLastAssembledVehicle) {
-    Model_CarDataProxy& cars = Model_CarDataProxy::Instance();
-    EXPECT_FALSE(cars.CurrentCarDataModel.has_value());
-    cars.CurrentCarDataModel =
-        Model_CarDataModel("Body03", "Wheel01", "Wheel02", "Arm00", "SArm01", "Bucket02");
-    cars.CurrentCarDataModel =
-        Model_CarDataModel("Body07", "Wheel05", "Wheel05", "Arm02", "SArm00", "Bucket01");
-    const Model_CarDataModel& car = *Model_CarDataProxy::Instance().CurrentCarDataModel;
-    EXPECT_EQ(car.Body, "Body07");
-    EXPECT_EQ(car.WhellLeft, "Wheel05");
-    EXPECT_EQ(car.WhellRight, "Wheel05");
-    EXPECT_EQ(car.Arm, "Arm02");
-    EXPECT_EQ(car.SArm, "SArm00");
-    EXPECT_EQ(car.Bucket, "Bucket01");
-}
