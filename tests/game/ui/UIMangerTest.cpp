@@ -5,6 +5,7 @@
 #include "PanelFixture.h"
 #include "RecordingPanel.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClickListener.h"
@@ -64,14 +65,16 @@ TEST_F(UIMangerTest, DisableUpperLevelReplacesTheTopAndThePopReentersTheOneBelow
 }
 
 TEST_F(UIMangerTest, DisableOthersHidesEveryOtherPanelAndTheLastPopPutsTheMaskBehind) {
+    ui->Push("C"); // filed, then closed: no longer on the stack
+    ui->Pop();
     ui->Push("A");
     ui->Push("B");
     PanelCalls().clear();
     ui->Push("D");
-    // Every filed panel but D exits, whether it was shown or not; the order of the exits is not fixed.
+    // Every filed panel but D exits, stacked or not, shown or not; the order of the exits is not fixed.
     std::vector<std::string> calls = PanelCalls();
     std::sort(calls.begin(), calls.end());
-    EXPECT_EQ(calls, (Calls{"A.OnExit", "B.OnExit", "D.OnEnter"}));
+    EXPECT_EQ(calls, (Calls{"A.OnExit", "B.OnExit", "C.OnExit", "D.OnEnter"}));
     EXPECT_EQ(StackNames(), (std::vector<std::string>{"D"}));
     ui->Pop();
     EXPECT_TRUE(StackNames().empty());
@@ -184,13 +187,18 @@ TEST_F(UIMangerTest, PopOnAnEmptyStackIsIgnored) {
 }
 
 TEST_F(UIMangerTest, TransitionShowsTheLoadingScreenForFiveSecondsOfGameTime) {
+    // Game time runs twice as fast as real time here: five seconds of it are two and a half real ones.
+    struct TimeScale {
+        TimeScale() { eng::Time::SetTimeScale(2); }
+        ~TimeScale() { eng::Time::SetTimeScale(1); }
+    } doubled;
     ui->Push("B");
     ui->PushTransition("D");
     Frames(1);
     BasePanel* loading = ui->GetUI("LoadingPanel");
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(StackNames(), (std::vector<std::string>{"B", "LoadingPanel"}));
-    RunSeconds(4.9);
+    RunSeconds(2.4);
     EXPECT_EQ(ui->GetUI("D"), nullptr);
     RunSeconds(0.2);
     EXPECT_EQ(StackNames(), (std::vector<std::string>{"D"}));
