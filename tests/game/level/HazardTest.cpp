@@ -333,12 +333,14 @@ protected:
     eng::GameObject* _canvas = nullptr;
 };
 
-TEST_F(SpriteClickTest, APressOnTheSpriteOpensTheAssemblyScreen) {
+// That a press opens the assembly screen is checked in the running game (the garage-sign scenario); here
+// the press without a panel stack to open it with.
+TEST_F(SpriteClickTest, APressWithoutAPanelStackIsOneErrorLine) {
     eng::Input::FeedPointer(0, 640, 360, true);
     Frames(1);
     EXPECT_FALSE(_click->IsPointerOverUIObject());
-    // No panel stack in this scene: the attempt is logged instead.
     EXPECT_TRUE(eng::Log::Contains("no panel stack to open the assembly screen"));
+    EXPECT_EQ(eng::Log::Count(eng::LogLevel::Error), 1) << eng::Log::Captured();
 }
 
 TEST_F(SpriteClickTest, APressThroughAUIElementNeverReachesTheSprite) {
