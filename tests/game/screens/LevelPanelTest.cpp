@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/RegisterComponent.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sdk/SimulatedAnalyticsKit.h"
@@ -117,11 +118,30 @@ TEST_F(LevelPanelTest, ALevelButtonSendsItsEventSetsTheLevelAndLoadsItsSceneThen
     }
 }
 
-TEST_F(LevelPanelTest, EveryLevelButtonCarriesTheChoiceAndTheSound) {
+// Notes the level chosen at the moment a sound starts.
+class LevelAtSoundBackend : public eng::RecordingAudioBackend {
+public:
+    int Play(const std::shared_ptr<const eng::AudioClip>& clip, const eng::VoiceStart& start) override {
+        levelAtSound = AdManager::Instance()->currLevel;
+        return RecordingAudioBackend::Play(clip, start);
+    }
+    int levelAtSound = -100;
+};
+
+TEST_F(LevelPanelTest, EveryLevelButtonMakesTheChoiceThenPlaysItsSound) {
     for (const char* level : {"Level00", "Level01", "Level02", "Level03"}) {
+        SCOPED_TRACE(level);
         eng::GameObject* button = Button(level);
-        ASSERT_NE(button, nullptr) << level;
-        EXPECT_EQ(button->GetComponent<eng::ClickListener>()->onClick.Count(), 2u) << level;
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetComponent<eng::ClickListener>()->onClick.Count(), 2u);
+        auto backend = std::make_unique<LevelAtSoundBackend>();
+        LevelAtSoundBackend* probe = backend.get();
+        eng::Audio::SetBackend(std::move(backend));
+        AdManager::Instance()->currLevel = -1;
+        Click(button);
+        EXPECT_EQ(SelectSounds(), 1);
+        EXPECT_EQ(probe->levelAtSound, level[6] - '0') << "the sound came before the choice";
+        eng::SceneManager::WaitForWorkers();
     }
 }
 

@@ -123,3 +123,20 @@ TEST_F(StartPanelTest, TheStartButtonOffersAnAdOnlyWithPromotionOnThenRunsTheTra
         eng::World::Reset();
     }
 }
+
+TEST_F(StartPanelTest, TheStartButtonAsksForABannerOnlyWithPromotionOn) {
+    for (bool promotion : {false, true}) {
+        SCOPED_TRACE(promotion);
+        // A tablet-shaped iPhone-platform screen, the one place a banner may show.
+        StartPanel* panel = Open("zh_CN", "ios");
+        ASSERT_NE(panel, nullptr);
+        RunSeconds(2.1);
+        AdManager* ads = AdManager::Instance();
+        ads->isSceneIPAD = true;
+        ads->showRecommend = promotion;
+        ads->bannerView.reset();
+        Click(panel->StartBtn());
+        EXPECT_EQ(ads->bannerView != nullptr, promotion);
+        eng::World::Reset();
+    }
+}
