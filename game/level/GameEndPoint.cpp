@@ -70,6 +70,10 @@ void GameEndPoint::Start() {
 
 void GameEndPoint::OnTriggerEnter2D(eng::Collider2D* other) {
     if (!PlayerTag::Is(other)) return;
+    std::erase_if(_playerInside, [](const eng::Handle<eng::Collider2D>& c) { return !c.Live(); });
+    const bool arriving = _playerInside.empty();
+    _playerInside.emplace_back(other);
+    if (!arriving) return; // another part of the vehicle that is already here
     _boxCtrs.clear();
     eng::GameObject* parent = other->gameObject()->ParentObject();
     if (eng::GameObject* vehicle = parent ? parent->ParentObject() : nullptr) {
@@ -78,6 +82,11 @@ void GameEndPoint::OnTriggerEnter2D(eng::Collider2D* other) {
         _boxCtrs.assign(boxes.begin(), boxes.end());
     }
     StartCoroutine(EndGame());
+}
+
+void GameEndPoint::OnTriggerExit2D(eng::Collider2D* other) {
+    std::erase_if(_playerInside,
+                  [other](const eng::Handle<eng::Collider2D>& c) { return !c.Live() || c.Live() == other; });
 }
 
 std::vector<BoxCtr*> GameEndPoint::BoxCtrs() const {

@@ -20,12 +20,14 @@ class BoxCtr;
 /// (inactive until the finish) and two path points over the transport's bed, "Point00" (the arc's middle)
 /// and "Point01" (the bed's first slot).
 ///
-/// Each entry of a collider tagged "Player" collects the boxes carried under that collider's grandparent
-/// and starts `EndGame`: firework and "Battle_EndFlower", the vehicle held ("MVC_CarOperator_DirverState"
-/// false), after 1 s each box within 5 units in x flies into its bed slot 0.2 s apart, 3 s later the
-/// transport drives off at motor speed 300 with "Battle_EndTransportBox", and 2 s after that the HUD gets
-/// "MVC_BattlePanel_CompleteGame": 6 s after arrival plus 0.2 s per box moved. Just before it, the HUD gets
-/// "MVC_BattlePanel_UpdateBoxes" with the level's boxes and those in the bed, for the run's stars.
+/// The vehicle arrives when a collider tagged "Player" enters while none is inside (an assembled vehicle has
+/// several: one arrival is one finish; driving out and in again is a new one). Each arrival collects the
+/// boxes carried under that collider's grandparent and starts `EndGame`: firework and "Battle_EndFlower", the
+/// vehicle held ("MVC_CarOperator_DirverState" false), after 1 s each box within 5 units in x flies into its
+/// bed slot 0.2 s apart, 3 s later the transport drives off at motor speed 300 with "Battle_EndTransportBox",
+/// and 2 s after that the HUD gets "MVC_BattlePanel_CompleteGame": 6 s after arrival plus 0.2 s per box
+/// moved. Just before it, the HUD gets "MVC_BattlePanel_UpdateBoxes" with the level's boxes and those in the
+/// bed, for the run's stars.
 class GameEndPoint : public eng::Component {
 public:
     /// Motor speed of the transport's wheels when it drives off (degrees per second).
@@ -49,6 +51,7 @@ public:
 protected:
     void Start() override;
     void OnTriggerEnter2D(eng::Collider2D* other) override;
+    void OnTriggerExit2D(eng::Collider2D* other) override;
 
 private:
     /// The finish sequence; one runs per arrival, also while another is running.
@@ -66,6 +69,7 @@ private:
     eng::Animator* _dirverAor = nullptr;
     eng::GameObject* _firework = nullptr;
     std::vector<eng::Handle<BoxCtr>> _boxCtrs;
+    std::vector<eng::Handle<eng::Collider2D>> _playerInside; // the "Player" colliders in the area now
     eng::Transform* _point00 = nullptr;
     eng::Transform* _point01 = nullptr;
 };

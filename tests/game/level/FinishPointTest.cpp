@@ -207,3 +207,31 @@ TEST_F(FinishPointTest, OtherCollidersAreIgnored) {
     EXPECT_TRUE(holds.empty());
     EXPECT_FALSE(FinishPart("PurplePS")->gameObject()->activeSelf());
 }
+
+// The assembled vehicle has five colliders tagged "Player" (body, cab, the hopper's bottom and sides), which
+// enter the area one after another as it drives in: one arrival is still one finish.
+TEST_F(FinishPointTest, AnAssembledVehicleDrivingInIsOneFinish) {
+    RecordCompletions();
+    Model_CarDataProxy::Instance().CurrentCarDataModel =
+        Model_CarDataModel("Body02", "Wheel01", "Wheel01", "Arm00", "SArm00", "Bucket02");
+    eng::GameObject::Create("CarPropertyManager")->AddComponent<CarPropertyManager>();
+    Frames(1);
+    ASSERT_NE(Car(), nullptr);
+    int playerColliders = 0;
+    std::vector<eng::Collider2D*> colliders;
+    Car()->GetComponentsInChildren<eng::Collider2D>(colliders, true);
+    for (eng::Collider2D* c : colliders)
+        playerColliders += c->gameObject()->CompareTag("Player");
+    ASSERT_GT(playerColliders, 1);
+    Car()->transform()->SetPosition({FinishX() - 8, 1, 0.5f});
+    Seconds(2);
+    Press({1100, 360}); // forward
+    for (int i = 0; i < 60 * 15 && holds.empty(); ++i)
+        Frames(1);
+    ASSERT_FALSE(holds.empty()) << "the vehicle never reached the finish";
+    Seconds(1);
+    Release({1100, 360});
+    Seconds(8);
+    EXPECT_EQ(holds, std::vector<bool>{false});
+    EXPECT_EQ(completions.size(), 1u);
+}
