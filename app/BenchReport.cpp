@@ -201,7 +201,7 @@ void MeasureStore(Latency& save, Latency& durable, Latency& load) {
 
 } // namespace
 
-int RunBenchReport(const eng::EngineOptions& options) {
+int RunBenchReport(const eng::EngineOptions& options, bool startOnly) {
     const double atMain = ProcessAgeMs();
     auto t0 = Clock::now();
     eng::EngineOptions o = options;
@@ -210,12 +210,16 @@ int RunBenchReport(const eng::EngineOptions& options) {
     o.screenWidth = 1920;
     o.screenHeight = 1080;
     o.maxFrames = 0;
-    // A throw-away persistent folder unless one is given, so the report never touches real saves.
-    std::string tempData;
-    if (o.dataDir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dg-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) tempData = o.dataDir = pattern;
-    }
+    // Throw-away persistent and cache folders unless they are given, so the report never touches real
+    // saves and measures a first start (an empty picture cache).
+    std::string tempData, tempCache;
+    auto tempFolder = [](const char* name, std::string& folder, std::string& temp) {
+        if (!folder.empty()) return;
+        std::string pattern = (std::filesystem::temp_directory_path() / name).string();
+        if (::mkdtemp(pattern.data())) temp = folder = pattern;
+    };
+    tempFolder("dg-bench-XXXXXX", o.dataDir, tempData);
+    tempFolder("dg-bench-cache-XXXXXX", o.cacheDir, tempCache);
     eng::Log::SetEchoToStderr(false);
     eng::Engine::Init(o);
     const double initMs = MsSince(t0);
@@ -228,15 +232,6 @@ int RunBenchReport(const eng::EngineOptions& options) {
     const double startToFirstFrame = ProcessAgeMs();
     const long rssAfterStart = StatusKb("VmRSS:");
 
-    std::vector<SceneFigures> scenes;
-    scenes.push_back(MeasureScene(o.firstScene, false, 120));
-    scenes.front().name += " (loaded again)";
-    for (const std::string& level : LevelScenes())
-        scenes.push_back(MeasureScene(level, true, 300));
-    Latency save, durable, load;
-    MeasureStore(save, durable, load);
-    const long peakKb = StatusKb("VmHWM:");
-
     std::printf("Digger Garage speed and memory report (headless; software renderer at 1920x1080)\n\n");
     std::printf("| start-up | ms |\n|---|---|\n");
     std::printf("| process start to main() (loader, static set-up; +-10 ms) | %.0f |\n", atMain);
@@ -246,6 +241,32 @@ int RunBenchReport(const eng::EngineOptions& options) {
     std::printf("| first frame (drawn) | %.1f |\n", firstFrameMs);
     std::printf("| **process start to the first frame of the start screen** (+-10 ms) | **%.0f** |\n\n",
                 startToFirstFrame);
+    std::fflush(stdout);
+
+    auto finish = [&] {
+        std::fflush(stdout);
+        eng::Engine::Shutdown();
+        for (const std::string& temp : {tempData, tempCache}) {
+            std::error_code ec;
+            if (!temp.empty()) std::filesystem::remove_all(temp, ec);
+        }
+        return startLoaded ? 0 : 1;
+    };
+    if (startOnly) {
+        std::printf("| memory | KiB |\n|---|---|\n| resident after the first frame | %ld |\n| peak resident "
+                    "(VmHWM) | %ld |\n",
+                    rssAfterStart, StatusKb("VmHWM:"));
+        return finish();
+    }
+
+    std::vector<SceneFigures> scenes;
+    scenes.push_back(MeasureScene(o.firstScene, false, 120));
+    scenes.front().name += " (loaded again)";
+    for (const std::string& level : LevelScenes())
+        scenes.push_back(MeasureScene(level, true, 300));
+    Latency save, durable, load;
+    MeasureStore(save, durable, load);
+    const long peakKb = StatusKb("VmHWM:");
 
     std::printf("| scene | load ms | bodies/fixtures/joints (awake: engine, copy) | frame, logic+physics ms "
                 "| of it physics ms | bare "
@@ -285,11 +306,5 @@ int RunBenchReport(const eng::EngineOptions& options) {
         "| memory | KiB |\n|---|---|\n| resident after the first frame | %ld |\n| peak resident (VmHWM) | "
         "%ld |\n",
         rssAfterStart, peakKb);
-    std::fflush(stdout);
-    eng::Engine::Shutdown();
-    if (!tempData.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(tempData, ec);
-    }
-    return startLoaded ? 0 : 1;
+    return finish();
 }

@@ -37,6 +37,8 @@ const char* kCommandLineHelp = R"(Usage: digger-garage [options]
   --out DIR               a scenario's screenshots and failed pictures (default: e2e/ beside the program)
   --refresh-pictures      a scenario writes the reference pictures it misses or that differ
   --data-dir DIR          the persistent folder (default $XDG_DATA_HOME/digger-garage)
+  --cache-dir DIR         rasterised pictures kept between runs (default $XDG_CACHE_HOME/digger-garage;
+                          headless runs keep none unless given)
   --lang zh|en|NAME       device language (default: from the locale)
   --platform NAME         linux|android|ios|windows|macos: the platform the game believes it runs on
   --screen WxH            screen size in pixels (default 1280x720)
@@ -47,6 +49,7 @@ const char* kCommandLineHelp = R"(Usage: digger-garage [options]
   --scene NAME            first scene (default StartScene)
   --frames N              stop after N frames
   --bench                 print the speed and memory report, then exit
+  --bench-start           only the report's start-up rows (quick, for repeated runs)
   --soak-frames N         headless soak: N frames of seeded random taps, swipes, holds and drags over the
                           game's scenes; prints the memory curve, fails on escaped exceptions or growth
   --seed S                the soak's random seed (default 1)
@@ -70,6 +73,8 @@ std::optional<std::string> ParseFlags(const std::vector<std::string>& args, Comm
             o.headless = true;
         } else if (a == "--no-render") {
             o.noRender = true;
+        } else if (a == "--bench-start") {
+            o.bench = line.benchStart = true;
         } else if (a == "--bench") {
             o.bench = true;
         } else if (a == "--soak-frames") {
@@ -87,6 +92,8 @@ std::optional<std::string> ParseFlags(const std::vector<std::string>& args, Comm
             if (!value(line.outputDir)) return "--out needs a folder";
         } else if (a == "--refresh-pictures") {
             line.refreshPictures = true;
+        } else if (a == "--cache-dir") {
+            if (!value(o.cacheDir)) return "--cache-dir needs a folder";
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return "--data-dir needs a folder";
         } else if (a == "--lang") {

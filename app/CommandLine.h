@@ -14,6 +14,7 @@ struct CommandLine {
     long soakMaxGrowthKb = 8192;
     std::string outputDir;        // a scenario's screenshots; empty = <folder of the program>/e2e
     bool refreshPictures = false; // a scenario writes its missing or changed reference pictures
+    bool benchStart = false;      // --bench-start: the report's start-up rows only
 };
 
 /// The usage text of --help.

@@ -31,7 +31,7 @@ std::filesystem::path ProgramFolder() {
 
 } // namespace
 
-int RunBenchReport(const eng::EngineOptions& options);
+int RunBenchReport(const eng::EngineOptions& options, bool startOnly);
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     eng::EngineOptions& o = line.options;
     if (o.noRender && !o.headless) return Usage("--no-render goes with --headless");
 
-    if (o.bench) return RunBenchReport(o);
+    if (o.bench) return RunBenchReport(o, line.benchStart);
     if (line.soakFrames) {
         if (runner) return Usage("--soak-frames and --script do not go together");
         return RunSoak(o, line.soakFrames, line.soakSeed, line.soakMaxGrowthKb);

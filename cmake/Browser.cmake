@@ -32,6 +32,7 @@ target_compile_definitions(engine_deps INTERFACE DG_SOURCE_DIR="/")
 set(DG_DESKTOP_ONLY
     engine/audio/DesktopAudioLibraryNoise.cpp
     engine/core/BackgroundWork.cpp
+    engine/core/ParallelJobs.cpp
     engine/core/EngineLoop.cpp
     engine/net/CurlWebClient.cpp
     engine/platform/DesktopDeviceFacts.cpp

@@ -10,6 +10,7 @@ struct EngineOptions {
     bool noRender = false; // with headless: skip drawing
     std::string script;    // automation scenario to run, then exit
     std::string dataDir;   // persistent folder; empty = $XDG_DATA_HOME/digger-garage
+    std::string cacheDir;  // rasterised pictures; empty = $XDG_CACHE_HOME/digger-garage, none when headless
     std::string lang;      // zh | en | a system language name; empty = from the locale
     std::string platform;  // linux | android | ios | windows | macos; empty = the real one
     int screenWidth = 1280;

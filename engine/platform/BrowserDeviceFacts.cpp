@@ -33,6 +33,10 @@ std::string DefaultPersistentFolder() {
     return "/data"; // mounted from IndexedDB by the page before the game starts (web/pre.js)
 }
 
+std::string DefaultCacheFolder() {
+    return ""; // the page's storage is small: pictures are rasterised at each start
+}
+
 float BatteryLevel() {
     return -1.0f;
 }

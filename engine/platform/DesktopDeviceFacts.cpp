@@ -1,4 +1,4 @@
-// Device facts on a desktop: the locale from the environment, the XDG data folder, the battery from sysfs.
+// Device facts on a desktop: the locale from the environment, the XDG data and cache folders, the battery from sysfs.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +25,14 @@ std::string DefaultPersistentFolder() {
     const char* home = std::getenv("HOME");
     fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home ? home : ".") / ".local" / "share";
     return (base / "digger-garage").string();
+}
+
+std::string DefaultCacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg) return (fs::path(xdg) / "digger-garage").string();
+    if (!home || !*home) return "";
+    return (fs::path(home) / ".cache" / "digger-garage").string();
 }
 
 float BatteryLevel() {

@@ -14,6 +14,9 @@ std::string Locale();
 RuntimePlatform Platform();
 /// The persistent folder when none is named.
 std::string DefaultPersistentFolder();
+/// The folder for files the game can always make again (rasterised pictures); empty when the platform
+/// keeps none.
+std::string DefaultCacheFolder();
 /// Battery level 0..1, -1 when there is none or it cannot be read.
 float BatteryLevel();
 } // namespace DeviceFacts

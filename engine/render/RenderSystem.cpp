@@ -5,10 +5,12 @@
 #include "engine/core/EngineOptions.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DeviceFacts.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/DrawPasses.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/WorldRenderer.h"
@@ -22,6 +24,10 @@ public:
 
     bool Init(const EngineOptions& options) override {
         _headless = options.headless;
+        // Headless runs (tests, scenarios) keep no cache unless they name a folder of their own.
+        PictureCache::SetFolder(!options.cacheDir.empty() ? options.cacheDir
+                                : options.headless     ? std::string()
+                                                       : DeviceFacts::DefaultCacheFolder());
         if (!_passAdded) {
             Graphics::AddDrawPass(0, [] { WorldRenderer::DrawCameras(); });
             DrawPasses::SetCoverTest(&WorldRenderer::CoversOutput);
@@ -54,6 +60,7 @@ public:
     }
 
     void Shutdown() override {
+        PictureCache::Finish();
         WorldRenderer::ReleaseTargets();
         TextRenderer::Shutdown();
         RenderDevice::Close();

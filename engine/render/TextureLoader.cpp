@@ -6,14 +6,17 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/NativeTexture.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCopyCache.h"
+#include "engine/render/SvgRaster.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -116,16 +119,18 @@ bool PngSize(const std::string& data, int& w, int& h) {
 SDL_Surface* TextureLoader::LoadPixels(const Texture& texture) {
     auto data = Resources::ReadFile(texture.source());
     if (!data) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
-    SDL_Surface* s = nullptr;
     if (EndsWith(texture.source(), ".svg")) {
-        float scale = RenderDevice::VectorScale();
-        s = IMG_LoadSizedSVG_RW(rw, static_cast<int>(std::lround(texture.width() * scale)),
-                                static_cast<int>(std::lround(texture.height() * scale)));
-    } else {
-        s = IMG_Load_RW(rw, 0);
+        const float scale = RenderDevice::VectorScale();
+        const int w = static_cast<int>(std::lround(texture.width() * scale));
+        const int h = static_cast<int>(std::lround(texture.height() * scale));
+        if (SDL_Surface* cached = PictureCache::Load(*data, w, h)) return cached;
+        SDL_Surface* s = RasteriseSvg(*data, w, h);
+        if (s && s->w == w && s->h == h) PictureCache::Store(*data, s);
+        return s;
     }
-    if (rw) SDL_RWclose(rw); // neither loader closes the stream it reads
+    SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+    SDL_Surface* s = IMG_Load_RW(rw, 0);
+    if (rw) SDL_RWclose(rw); // the loader does not close the stream it reads
     return s;
 }
 
@@ -153,7 +158,9 @@ const Texture* TextureLoader::Get(const std::string& file) {
 }
 
 SDL_Texture* TextureLoader::CreateNative(const Texture& texture, bool& opaque) {
+    Uint64 T0 = SDL_GetPerformanceCounter();
     SDL_Surface* surface = LoadPixels(texture);
+    if (getenv("DG_TRACE_LOAD") && surface) fprintf(stderr, "LOAD %s %dx%d %.2f ms\n", texture.source().c_str(), surface->w, surface->h, (SDL_GetPerformanceCounter()-T0)*1000.0/SDL_GetPerformanceFrequency());
     if (!surface) {
         Log::Warning("sprite picture cannot be read: " + texture.source() + " (" + IMG_GetError() + ")");
         return nullptr;

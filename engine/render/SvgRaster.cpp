@@ -1,0 +1,178 @@
+#include "engine/render/SvgRaster.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/ParallelJobs.h"
+
+namespace eng {
+
+namespace {
+
+// Below this many pixels a picture is rasterised whole: the bands' repeated parsing would cost more than
+// the rows they share out.
+constexpr long kBandPixels = 256 * 1024;
+constexpr int kMaxBands = 16;
+
+bool Space(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// Where attribute `name` starts in the tag and where its quoted value ends (one past the closing quote).
+bool FindAttribute(const std::string& tag, const char* name, size_t& start, size_t& end) {
+    const size_t n = std::strlen(name);
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !Space(tag[at - 1])) continue;
+        size_t i = at + n;
+        while (i < tag.size() && Space(tag[i]))
+            ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && Space(tag[i]))
+            ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const size_t close = tag.find(tag[i], i + 1);
+        if (close == std::string::npos) return false;
+        start = at;
+        end = close + 1;
+        return true;
+    }
+    return false;
+}
+
+std::string Value(const std::string& tag, const char* name) {
+    size_t start = 0, end = 0;
+    if (!FindAttribute(tag, name, start, end)) return {};
+    const size_t open = tag.find_first_of("\"'", start);
+    return tag.substr(open + 1, end - open - 2);
+}
+
+// Reads `count` numbers (separated by spaces or commas, a "px" unit allowed after the last); false when the
+// text holds anything else.
+bool Numbers(const std::string& text, double* out, int count) {
+    const char* p = text.c_str();
+    for (int n = 0; n < count; ++n) {
+        while (*p == ',' || Space(*p))
+            ++p;
+        char* end = nullptr;
+        out[n] = std::strtod(p, &end);
+        if (end == p) return false;
+        p = end;
+    }
+    if (p[0] == 'p' && p[1] == 'x') p += 2;
+    while (Space(*p))
+        ++p;
+    return *p == '\0';
+}
+
+/// The picture's opening tag split so that bands can replace its size: the text before the tag's
+/// attributes we set, the tag without them, and the rest.
+struct SvgFrame {
+    size_t tagStart = 0, tagEnd = 0; // [tagStart, tagEnd) is "<svg ...", without its closing ">"
+    std::string tagBody;             // the tag's other attributes
+    double box[4] = {};              // the view box (x, y, width, height)
+};
+
+// A picture can be cut into bands when its size and view box have one shape (the view box maps onto the
+// picture without margins), so each band's view box is a plain slice of it.
+bool ReadFrame(const std::string& text, SvgFrame& f) {
+    f.tagStart = text.find("<svg");
+    if (f.tagStart == std::string::npos) return false;
+    f.tagEnd = text.find('>', f.tagStart);
+    if (f.tagEnd == std::string::npos) return false;
+    if (f.tagEnd > f.tagStart && text[f.tagEnd - 1] == '/') return false; // an empty picture
+    std::string tag = text.substr(f.tagStart, f.tagEnd - f.tagStart);
+    double w = 0, h = 0;
+    if (!Numbers(Value(tag, "width"), &w, 1) || !Numbers(Value(tag, "height"), &h, 1)) return false;
+    if (!Numbers(Value(tag, "viewBox"), f.box, 4) || f.box[2] <= 0 || f.box[3] <= 0 || w <= 0 || h <= 0)
+        return false;
+    if (std::abs(w / h - f.box[2] / f.box[3]) > 1e-6 * (w / h)) return false;
+    for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"}) {
+        size_t start = 0, end = 0;
+        if (FindAttribute(tag, name, start, end)) tag.erase(start, end - start);
+    }
+    f.tagBody = tag;
+    return true;
+}
+
+struct Bands {
+    const std::string* text = nullptr;
+    SvgFrame frame;
+    int width = 0, height = 0, count = 0;
+    SDL_Surface* whole = nullptr;
+    std::atomic<bool> failed{false};
+};
+
+void RasteriseBand(void* context, int index) {
+    Bands& b = *static_cast<Bands*>(context);
+    const int y0 = b.height * index / b.count, y1 = b.height * (index + 1) / b.count;
+    const int rows = y1 - y0;
+    // The band is a picture of its own pixel size whose view box is its slice of the original, stretched
+    // onto it exactly: one unit of the band's size is one pixel.
+    const double unitsPerRow = b.frame.box[3] / b.height;
+    char attrs[256];
+    std::snprintf(attrs, sizeof attrs,
+                  " width=\"%d\" height=\"%d\" viewBox=\"%.17g %.17g %.17g %.17g\" preserveAspectRatio=\"none\"",
+                  b.width, rows, b.frame.box[0], b.frame.box[1] + y0 * unitsPerRow, b.frame.box[2],
+                  rows * unitsPerRow);
+    const std::string& text = *b.text;
+    std::string band;
+    band.reserve(text.size() + sizeof attrs);
+    band.append(text, 0, b.frame.tagStart);
+    band += b.frame.tagBody;
+    band += attrs;
+    band.append(text, b.frame.tagEnd, std::string::npos);
+    SDL_RWops* rw = SDL_RWFromConstMem(band.data(), static_cast<int>(band.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, b.width, rows) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!s || s->w != b.width || s->h != rows || s->format->format != b.whole->format->format) {
+        b.failed = true;
+    } else {
+        const size_t rowBytes = static_cast<size_t>(b.width) * 4;
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(static_cast<char*>(b.whole->pixels) + static_cast<size_t>(y0 + y) * b.whole->pitch,
+                        static_cast<const char*>(s->pixels) + static_cast<size_t>(y) * s->pitch, rowBytes);
+    }
+    if (s) SDL_FreeSurface(s);
+}
+
+SDL_Surface* Whole(const std::string& text, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw); // the loader does not close the stream it reads
+    return s;
+}
+
+} // namespace
+
+int SvgBandsFor(int width, int height) {
+    if (width <= 0 || height <= 0 || static_cast<long>(width) * height < kBandPixels) return 1;
+    const long bands = static_cast<long>(width) * height / (kBandPixels / 2);
+    return static_cast<int>(std::clamp<long>(bands, 1, std::min(kMaxBands, height)));
+}
+
+SDL_Surface* RasteriseSvg(const std::string& text, int width, int height) {
+    const int count = std::min(SvgBandsFor(width, height), ParallelJobWorkers());
+    Bands b;
+    if (count < 2 || !ReadFrame(text, b.frame)) return Whole(text, width, height);
+    b.text = &text;
+    b.width = width;
+    b.height = height;
+    b.count = count;
+    b.whole = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!b.whole) return nullptr;
+    RunParallelJobs(count, &RasteriseBand, &b);
+    if (!b.failed) return b.whole;
+    SDL_FreeSurface(b.whole); // a band the loader read otherwise: the picture whole, as it always was
+    return Whole(text, width, height);
+}
+
+} // namespace eng
