@@ -1,4 +1,5 @@
-// Device facts on a desktop: the locale from the environment, the XDG data and cache folders, the battery from sysfs.
+// Device facts on a desktop: the locale from the environment, the XDG data and cache folders, the battery
+// from sysfs.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

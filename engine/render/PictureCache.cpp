@@ -27,8 +27,8 @@ namespace {
 constexpr char kMagic[8] = {'D', 'G', 'P', 'I', 'X', 'E', 'L', 'S'};
 // Entries of another layout or rasteriser version are not found (their name differs), not damaged.
 constexpr uint32_t kLayout = 1;
-constexpr uint32_t kRasteriser = SDL_IMAGE_MAJOR_VERSION * 10000 + SDL_IMAGE_MINOR_VERSION * 100 +
-                                 SDL_IMAGE_PATCHLEVEL;
+constexpr uint32_t kRasteriser =
+    SDL_IMAGE_MAJOR_VERSION * 10000 + SDL_IMAGE_MINOR_VERSION * 100 + SDL_IMAGE_PATCHLEVEL;
 constexpr long kSmallestPixels = 256 * 256;
 
 struct Header {
@@ -71,7 +71,8 @@ void Trim(const fs::path& folder) {
     std::error_code ec;
     std::vector<std::pair<fs::file_time_type, fs::path>> entries;
     uint64_t total = 0;
-    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
         if (it->path().extension() != ".pixels") continue;
         const uint64_t size = it->file_size(ec);
         if (ec) continue;
@@ -99,7 +100,8 @@ void Write(const std::string& folder, const std::string& path, const Header& hea
         if (!out) {
             out.close();
             fs::remove(temp, ec);
-            Log::Warning("picture cache: cannot write " + path + " (the picture is rasterised again next time)");
+            Log::Warning("picture cache: cannot write " + path +
+                         " (the picture is rasterised again next time)");
             return;
         }
     }
@@ -124,7 +126,8 @@ const std::string& PictureCache::Folder() {
 }
 
 bool PictureCache::Wanted(int width, int height) {
-    return !S().folder.empty() && width > 0 && height > 0 && static_cast<long>(width) * height >= kSmallestPixels;
+    return !S().folder.empty() && width > 0 && height > 0 &&
+           static_cast<long>(width) * height >= kSmallestPixels;
 }
 
 std::string PictureCache::EntryPath(std::string_view content, int width, int height) {
@@ -150,7 +153,8 @@ SDL_Surface* PictureCache::Load(std::string_view content, int width, int height)
     };
     Header h{};
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return damaged("truncated header");
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.layout != kLayout || h.rasteriser != kRasteriser)
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.layout != kLayout ||
+        h.rasteriser != kRasteriser)
         return damaged("not an entry of this version");
     if (static_cast<int>(h.width) != width || static_cast<int>(h.height) != height ||
         h.content != HashBytes(content.data(), content.size()))
@@ -194,8 +198,9 @@ void PictureCache::Store(std::string_view content, const SDL_Surface* pixels) {
     std::erase_if(s.pending, [](std::future<void>& f) {
         return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    s.pending.push_back(std::async(BackgroundLaunch(), [folder = s.folder, path = EntryPath(content, w, h), header,
-                                                        copy = std::move(copy)] { Write(folder, path, header, copy); }));
+    s.pending.push_back(
+        std::async(BackgroundLaunch(), [folder = s.folder, path = EntryPath(content, w, h), header,
+                                        copy = std::move(copy)] { Write(folder, path, header, copy); }));
 }
 
 void PictureCache::Finish() {

@@ -26,8 +26,8 @@ public:
         _headless = options.headless;
         // Headless runs (tests, scenarios) keep no cache unless they name a folder of their own.
         PictureCache::SetFolder(!options.cacheDir.empty() ? options.cacheDir
-                                : options.headless     ? std::string()
-                                                       : DeviceFacts::DefaultCacheFolder());
+                                : options.headless        ? std::string()
+                                                          : DeviceFacts::DefaultCacheFolder());
         if (!_passAdded) {
             Graphics::AddDrawPass(0, [] { WorldRenderer::DrawCameras(); });
             DrawPasses::SetCoverTest(&WorldRenderer::CoversOutput);

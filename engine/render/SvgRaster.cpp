@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +80,7 @@ struct SvgFrame {
     size_t tagStart = 0, tagEnd = 0; // [tagStart, tagEnd) is "<svg ...", without its closing ">"
     std::string tagBody;             // the tag's other attributes
     double box[4] = {};              // the view box (x, y, width, height)
+    double width = 0, height = 0;    // the picture's own size
 };
 
 // A picture can be cut into bands when its size and view box have one shape (the view box maps onto the
@@ -90,7 +92,8 @@ bool ReadFrame(const std::string& text, SvgFrame& f) {
     if (f.tagEnd == std::string::npos) return false;
     if (f.tagEnd > f.tagStart && text[f.tagEnd - 1] == '/') return false; // an empty picture
     std::string tag = text.substr(f.tagStart, f.tagEnd - f.tagStart);
-    double w = 0, h = 0;
+    double& w = f.width;
+    double& h = f.height;
     if (!Numbers(Value(tag, "width"), &w, 1) || !Numbers(Value(tag, "height"), &h, 1)) return false;
     if (!Numbers(Value(tag, "viewBox"), f.box, 4) || f.box[2] <= 0 || f.box[3] <= 0 || w <= 0 || h <= 0)
         return false;
@@ -107,6 +110,7 @@ struct Bands {
     const std::string* text = nullptr;
     SvgFrame frame;
     int width = 0, height = 0, count = 0;
+    double scale = 1; // the picture's size to pixels
     SDL_Surface* whole = nullptr;
     std::atomic<bool> failed{false};
 };
@@ -117,12 +121,13 @@ void RasteriseBand(void* context, int index) {
     const int rows = y1 - y0;
     // The band is a picture of its own pixel size whose view box is its slice of the original, stretched
     // onto it exactly: one unit of the band's size is one pixel.
-    const double unitsPerRow = b.frame.box[3] / b.height;
+    // View box units to pixels, as in the whole picture.
+    const double perUnit = b.scale * (b.frame.width / b.frame.box[2]);
     char attrs[256];
-    std::snprintf(attrs, sizeof attrs,
-                  " width=\"%d\" height=\"%d\" viewBox=\"%.17g %.17g %.17g %.17g\" preserveAspectRatio=\"none\"",
-                  b.width, rows, b.frame.box[0], b.frame.box[1] + y0 * unitsPerRow, b.frame.box[2],
-                  rows * unitsPerRow);
+    std::snprintf(
+        attrs, sizeof attrs,
+        " width=\"%d\" height=\"%d\" viewBox=\"%.17g %.17g %.17g %.17g\" preserveAspectRatio=\"none\"",
+        b.width, rows, b.frame.box[0], b.frame.box[1] + y0 / perUnit, b.width / perUnit, rows / perUnit);
     const std::string& text = *b.text;
     std::string band;
     band.reserve(text.size() + sizeof attrs);
@@ -163,13 +168,19 @@ SDL_Surface* RasteriseSvg(const std::string& text, int width, int height) {
     const int count = std::min(SvgBandsFor(width, height), ParallelJobWorkers());
     Bands b;
     if (count < 2 || !ReadFrame(text, b.frame)) return Whole(text, width, height);
+    // The size SDL_image gives a picture asked for at width x height: one scale for both sides, the
+    // smaller one, and the sides rounded up to whole pixels (in its single precision).
+    const float fw = static_cast<float>(b.frame.width), fh = static_cast<float>(b.frame.height);
+    const float scale = std::min(static_cast<float>(width) / fw, static_cast<float>(height) / fh);
     b.text = &text;
-    b.width = width;
-    b.height = height;
-    b.count = count;
-    b.whole = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    b.scale = scale;
+    b.width = static_cast<int>(std::ceil(fw * scale));
+    b.height = static_cast<int>(std::ceil(fh * scale));
+    b.count = std::min(count, b.height);
+    if (b.width <= 0 || b.count < 2) return Whole(text, width, height);
+    b.whole = SDL_CreateRGBSurfaceWithFormat(0, b.width, b.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!b.whole) return nullptr;
-    RunParallelJobs(count, &RasteriseBand, &b);
+    RunParallelJobs(b.count, &RasteriseBand, &b);
     if (!b.failed) return b.whole;
     SDL_FreeSurface(b.whole); // a band the loader read otherwise: the picture whole, as it always was
     return Whole(text, width, height);

@@ -5,8 +5,8 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 
@@ -160,7 +160,9 @@ const Texture* TextureLoader::Get(const std::string& file) {
 SDL_Texture* TextureLoader::CreateNative(const Texture& texture, bool& opaque) {
     Uint64 T0 = SDL_GetPerformanceCounter();
     SDL_Surface* surface = LoadPixels(texture);
-    if (getenv("DG_TRACE_LOAD") && surface) fprintf(stderr, "LOAD %s %dx%d %.2f ms\n", texture.source().c_str(), surface->w, surface->h, (SDL_GetPerformanceCounter()-T0)*1000.0/SDL_GetPerformanceFrequency());
+    if (getenv("DG_TRACE_LOAD") && surface)
+        fprintf(stderr, "LOAD %s %dx%d %.2f ms\n", texture.source().c_str(), surface->w, surface->h,
+                (SDL_GetPerformanceCounter() - T0) * 1000.0 / SDL_GetPerformanceFrequency());
     if (!surface) {
         Log::Warning("sprite picture cannot be read: " + texture.source() + " (" + IMG_GetError() + ")");
         return nullptr;

@@ -9,6 +9,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "engine/store/Pbkdf2Sha256.h"
+
 namespace eng {
 
 namespace {
@@ -67,10 +69,8 @@ std::optional<SaveCrypto::Key> SaveCrypto::DeriveKey(std::string_view password, 
     if (auto it = state.Keys.find(id); it != state.Keys.end()) return it->second;
 
     Key key{};
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                          static_cast<int>(salt.size()), static_cast<int>(Iterations), EVP_sha256(),
-                          static_cast<int>(key.size()), key.data()) != 1)
-        return std::nullopt;
+    static_assert(KeySize == 32); // one block of PBKDF2-HMAC-SHA256
+    if (!Pbkdf2Sha256(password, salt, Iterations, key)) return std::nullopt;
     if (state.Keys.size() >= MaxCachedKeys) WipeAll(state);
     state.Keys.emplace(id, key);
     return key;
