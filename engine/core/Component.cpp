@@ -15,10 +15,6 @@ const std::string& Component::name() const {
     return _gameObject->name();
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && _gameObject && _gameObject->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -14,6 +16,17 @@ struct Collision2D;
 class Collider3D;
 struct Collision3D;
 struct ComponentType;
+
+/// The per-frame hooks a component type overrides (bits). The engine calls Update, FixedUpdate and
+/// LateUpdate, and works out renderer visibility in runs without drawing, only for components whose type
+/// has the hook, so the many components without them cost nothing per frame.
+enum ComponentHooks : uint8_t {
+    kHookUpdate = 1,
+    kHookFixedUpdate = 2,
+    kHookLateUpdate = 4,
+    kHookVisibility = 8, // OnBecameVisible or OnBecameInvisible
+    kAllHooks = 15,
+};
 
 /// Base of every component. Owned by its GameObject; the engine calls the virtual hooks in the order of
 /// the frame (see Engine). Hooks are not called on disabled components or inactive objects, except Awake
@@ -33,6 +46,8 @@ public:
     bool IsActiveAndEnabled() const;
     /// The registered type of this component (null for unregistered types).
     const ComponentType* Type() const { return _type; }
+    /// Whether its type overrides a hook (ComponentHooks); known when it is added to an object.
+    bool HasHook(ComponentHooks hook) const { return (_hooks & hook) != 0; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -78,13 +93,47 @@ private:
     bool _awoken = false;
     bool _enableCalled = false;
     bool _started = false;
+    uint8_t _hooks = kAllHooks;
 };
+
+namespace detail {
+// True when T provably keeps Component's own empty hook. An override this cannot see (one that is not
+// public) counts as an override, so a hook is never skipped wrongly.
+template <class T>
+concept InheritsUpdate = requires {
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+template <class T>
+concept InheritsFixedUpdate = requires {
+    requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
+template <class T>
+concept InheritsLateUpdate = requires {
+    requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
+template <class T>
+concept InheritsVisibility = requires {
+    requires std::is_same_v<decltype(&T::OnBecameVisible), void (Component::*)()>;
+    requires std::is_same_v<decltype(&T::OnBecameInvisible), void (Component::*)()>;
+};
+} // namespace detail
+
+/// The hooks component type T overrides.
+template <class T> constexpr uint8_t ComponentHooksOf() {
+    return static_cast<uint8_t>((detail::InheritsUpdate<T> ? 0 : kHookUpdate) |
+                                (detail::InheritsFixedUpdate<T> ? 0 : kHookFixedUpdate) |
+                                (detail::InheritsLateUpdate<T> ? 0 : kHookLateUpdate) |
+                                (detail::InheritsVisibility<T> ? 0 : kHookVisibility));
+}
 
 } // namespace eng
 
 #include "engine/core/GameObject.h"
 
 namespace eng {
+inline bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->activeInHierarchy();
+}
 template <class T> T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();
 }

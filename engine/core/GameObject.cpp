@@ -13,10 +13,13 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, bool 
     auto* go = new GameObject();
     go->_name = name;
     std::unique_ptr<Transform> t;
-    if (rect)
+    if (rect) {
         t = std::make_unique<RectTransform>();
-    else
+        t->_hooks = ComponentHooksOf<RectTransform>();
+    } else {
         t = std::make_unique<Transform>();
+        t->_hooks = ComponentHooksOf<Transform>();
+    }
     go->_transform = t.get();
     go->_activeInHierarchy = false; // becomes active below, running the creation steps
     go->_activeSelf = true;
@@ -102,10 +105,12 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         _transform->_children[i]->gameObject()->UpdateActiveInHierarchy(_activeInHierarchy);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, const ComponentType* type) {
+void GameObject::Attach(std::unique_ptr<Component> c, const ComponentType* type, uint8_t hooks) {
     Component* raw = c.get();
     raw->_gameObject = this;
     raw->_type = type;
+    raw->_hooks = hooks;
+    _componentHooks |= hooks;
     _components.push_back(std::move(c));
     World::MarkHierarchyChanged();
     if (_activeInHierarchy) {
@@ -131,7 +136,7 @@ Component* GameObject::AddComponentByName(const std::string& typeName) {
     }
     std::unique_ptr<Component> c = type->create();
     Component* raw = c.get();
-    Attach(std::move(c), type);
+    Attach(std::move(c), type, type->hooks);
     return raw;
 }
 

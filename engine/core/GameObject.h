@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -13,6 +14,7 @@ class Transform;
 class RectTransform;
 class Scene;
 struct ComponentType;
+template <class T> constexpr uint8_t ComponentHooksOf();
 
 /// A named node of a scene: tag, layer, active flag, a Transform (a RectTransform for UI objects),
 /// ordered children (through the Transform) and owned components.
@@ -42,7 +44,7 @@ public:
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c), TypeOf(typeid(T)));
+        Attach(std::move(c), TypeOf(typeid(T)), ComponentHooksOf<T>());
         return raw;
     }
     /// Adds a component by its registered type name; nullptr (with a log line) when unknown.
@@ -65,6 +67,8 @@ public:
     /// The parent's object, or nullptr for a root.
     GameObject* ParentObject() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    /// Whether a component ever added to it overrides a hook (ComponentHooks).
+    bool HasComponentWithHook(uint8_t hook) const { return (_componentHooks & hook) != 0; }
 
     /// Marks this object and its children to survive scene loads (moves it to the persistent root).
     static void DontDestroyOnLoad(GameObject* obj);
@@ -75,7 +79,7 @@ private:
     friend class Transform;
     friend class Component;
     GameObject() = default;
-    void Attach(std::unique_ptr<Component> c, const ComponentType* type);
+    void Attach(std::unique_ptr<Component> c, const ComponentType* type, uint8_t hooks);
     static const ComponentType* TypeOf(const std::type_info& type);
     static bool IsRemoved(const Component* c);
     void UpdateActiveInHierarchy(bool parentActive);
@@ -87,6 +91,7 @@ private:
     bool _activeInHierarchy = true;
     Transform* _transform = nullptr;
     Scene* _scene = nullptr; // only for root objects; children ask their root
+    uint8_t _componentHooks = 0;
     std::vector<std::unique_ptr<Component>> _components;
 };
 

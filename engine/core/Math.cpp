@@ -10,6 +10,12 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::Euler(Vec3 d) {
+    // A turn in the plane (most of them, in a 2D game) is the last factor alone: the same value, without
+    // two more sines and products.
+    if (d.x == 0 && d.y == 0) {
+        const float half = d.z * kDeg2Rad * 0.5f;
+        return {0, 0, std::sin(half), std::cos(half)};
+    }
     // Rotation order: Z first, then X, then Y (as read from right to left: Y * X * Z).
     return AngleAxis(d.y, {0, 1, 0}) * AngleAxis(d.x, {1, 0, 0}) * AngleAxis(d.z, {0, 0, 1});
 }

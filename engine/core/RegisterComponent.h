@@ -18,6 +18,7 @@ template <class T> struct ComponentRegistrar {
     explicit ComponentRegistrar(const char* name) {
         ComponentType& type = Registry::Add(name, typeid(T));
         type.create = [] { return std::unique_ptr<Component>(new T()); };
+        type.hooks = ComponentHooksOf<T>();
         if constexpr (HasReflect<T>)
             type.reflect = [](Component* c, Fields& f) { static_cast<T*>(c)->Reflect(f); };
         if constexpr (HasOperations<T>) {

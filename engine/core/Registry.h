@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ struct Operation {
 struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
+    /// The hooks the type overrides (ComponentHooks).
+    uint8_t hooks = 15;
     /// Reads or writes the serialised fields (nullptr when the type has none).
     void (*reflect)(Component*, Fields&) = nullptr;
     std::unordered_map<std::string, Operation> operations;

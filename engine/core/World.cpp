@@ -30,7 +30,9 @@ struct WorldState {
     std::vector<Handle<Component>> startScratch;
     std::vector<Handle<Object>> destroyQueue;
     std::vector<DelayedDestroy> delayed;
-    std::vector<Component*> updateList;
+    // Every component of the active objects in tree order (for broadcasts), and of them the ones whose type
+    // has each per-frame hook: most components have none, and are not visited every frame.
+    std::vector<Component*> updateList, updates, fixedUpdates, lateUpdates;
     uint64_t updateListVersion = 0;
     WorldState() { persistent = std::make_unique<Scene>(); }
 };
@@ -48,8 +50,8 @@ void CollectComponents(GameObject* go, std::vector<Component*>& out) {
         CollectComponents(child->gameObject(), out);
 }
 
-template <class Fn> void ForEachLive(Fn&& fn) {
-    for (Component* c : W().updateList) {
+template <class Fn> void ForEachLive(const std::vector<Component*>& list, Fn&& fn) {
+    for (Component* c : list) {
         if (c->Destroyed() || c->gameObject()->Destroyed() || !c->IsActiveAndEnabled()) continue;
         fn(c);
     }
@@ -200,6 +202,14 @@ void World::RebuildUpdateList() {
     for (auto& scene : w.scenes)
         for (GameObject* root : scene->roots())
             CollectComponents(root, w.updateList);
+    w.updates.clear();
+    w.fixedUpdates.clear();
+    w.lateUpdates.clear();
+    for (Component* c : w.updateList) {
+        if (c->HasHook(kHookUpdate)) w.updates.push_back(c);
+        if (c->HasHook(kHookFixedUpdate)) w.fixedUpdates.push_back(c);
+        if (c->HasHook(kHookLateUpdate)) w.lateUpdates.push_back(c);
+    }
     w.updateListVersion = _hierarchyVersion;
 }
 
@@ -223,33 +233,33 @@ void World::RunStart() {
 
 void World::RunUpdate() {
     RebuildUpdateList();
-    ForEachLive([](Component* c) {
+    ForEachLive(W().updates, [](Component* c) {
         if (c->_started) c->Update();
     });
 }
 
 void World::RunFixedUpdate() {
     RebuildUpdateList();
-    ForEachLive([](Component* c) {
+    ForEachLive(W().fixedUpdates, [](Component* c) {
         if (c->_started) c->FixedUpdate();
     });
 }
 
 void World::RunLateUpdate() {
     RebuildUpdateList();
-    ForEachLive([](Component* c) {
+    ForEachLive(W().lateUpdates, [](Component* c) {
         if (c->_started) c->LateUpdate();
     });
 }
 
 void World::BroadcastFocus(bool focus) {
     RebuildUpdateList();
-    ForEachLive([focus](Component* c) { c->OnApplicationFocus(focus); });
+    ForEachLive(W().updateList, [focus](Component* c) { c->OnApplicationFocus(focus); });
 }
 
 void World::BroadcastPause(bool paused) {
     RebuildUpdateList();
-    ForEachLive([paused](Component* c) { c->OnApplicationPause(paused); });
+    ForEachLive(W().updateList, [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -343,6 +353,9 @@ void World::Reset() {
     w.destroyQueue.clear();
     w.delayed.clear();
     w.updateList.clear();
+    w.updates.clear();
+    w.fixedUpdates.clear();
+    w.lateUpdates.clear();
     RoutineScheduler::Clear();
     MarkHierarchyChanged();
 }

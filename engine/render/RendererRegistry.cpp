@@ -14,6 +14,7 @@ struct RegistryState {
     std::vector<SpriteRenderer*> renderers;
     std::vector<SpriteMask*> masks;
     std::vector<ParticleSystem*> particles;
+    uint64_t renderersVersion = 0;
     // (object, place in tree order), sorted by object: rebuilt in place when the hierarchy changes, so
     // the rebuild allocates nothing once the vector has grown to the scene's size.
     std::vector<std::pair<const GameObject*, uint32_t>> treeIndex;
@@ -33,9 +34,14 @@ template <class T> void Erase(std::vector<T*>& v, T* p) {
 
 void RendererRegistry::Add(SpriteRenderer* r) {
     S().renderers.push_back(r);
+    ++S().renderersVersion;
 }
 void RendererRegistry::Remove(SpriteRenderer* r) {
     Erase(S().renderers, r);
+    ++S().renderersVersion;
+}
+uint64_t RendererRegistry::RenderersVersion() {
+    return S().renderersVersion;
 }
 void RendererRegistry::Add(SpriteMask* m) {
     S().masks.push_back(m);

@@ -23,6 +23,8 @@ public:
     static const std::vector<SpriteRenderer*>& Renderers();
     static const std::vector<SpriteMask*>& Masks();
     static const std::vector<ParticleSystem*>& ParticleSystems();
+    /// Bumped whenever a sprite renderer is added or removed.
+    static uint64_t RenderersVersion();
     /// Depth-first position of an object among all objects (persistent first).
     static uint32_t TreeIndex(const GameObject* go);
 };

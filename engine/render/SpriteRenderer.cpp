@@ -33,34 +33,43 @@ void SpriteRenderer::SetSprite(const std::string& ref) {
     if (!_sprite) _spriteRef.clear();
 }
 
+bool SpriteRenderer::CornersCurrent() const {
+    const Transform* t = transform();
+    return _cornersSprite == _sprite && _cornersTransform == t && _cornersChange == t->ChangeCount();
+}
+
+void SpriteRenderer::UpdateCorners() const {
+    const Transform* t = transform();
+    const Vec2 size = _sprite->worldSize();
+    const float x0 = -_sprite->pivot.x * size.x, y0 = -_sprite->pivot.y * size.y;
+    const float x1 = x0 + size.x, y1 = y0 + size.y;
+    _corners[0] = t->TransformPoint({x0, y0, 0});
+    _corners[1] = t->TransformPoint({x0, y1, 0});
+    _corners[2] = t->TransformPoint({x1, y1, 0});
+    _corners[3] = t->TransformPoint({x1, y0, 0});
+    _boundsMin = _boundsMax = _corners[0].xy();
+    for (int i = 1; i < 4; ++i) {
+        _boundsMin = {std::min(_boundsMin.x, _corners[i].x), std::min(_boundsMin.y, _corners[i].y)};
+        _boundsMax = {std::max(_boundsMax.x, _corners[i].x), std::max(_boundsMax.y, _corners[i].y)};
+    }
+    _cornersSprite = _sprite;
+    _cornersTransform = t;
+    _cornersChange = t->ChangeCount();
+}
+
 bool SpriteRenderer::GetWorldCorners(Vec3 out[4]) const {
     if (!_sprite) return false;
-    const Transform* t = transform();
-    if (_cornersSprite != _sprite || _cornersTransform != t || _cornersChange != t->ChangeCount()) {
-        const Vec2 size = _sprite->worldSize();
-        const float x0 = -_sprite->pivot.x * size.x, y0 = -_sprite->pivot.y * size.y;
-        const float x1 = x0 + size.x, y1 = y0 + size.y;
-        _corners[0] = t->TransformPoint({x0, y0, 0});
-        _corners[1] = t->TransformPoint({x0, y1, 0});
-        _corners[2] = t->TransformPoint({x1, y1, 0});
-        _corners[3] = t->TransformPoint({x1, y0, 0});
-        _cornersSprite = _sprite;
-        _cornersTransform = t;
-        _cornersChange = t->ChangeCount();
-    }
+    if (!CornersCurrent()) UpdateCorners();
     for (int i = 0; i < 4; ++i)
         out[i] = _corners[i];
     return true;
 }
 
 bool SpriteRenderer::GetWorldBounds(Vec2& min, Vec2& max) const {
-    Vec3 c[4];
-    if (!GetWorldCorners(c)) return false;
-    min = max = c[0].xy();
-    for (int i = 1; i < 4; ++i) {
-        min = {std::min(min.x, c[i].x), std::min(min.y, c[i].y)};
-        max = {std::max(max.x, c[i].x), std::max(max.y, c[i].y)};
-    }
+    if (!_sprite) return false;
+    if (!CornersCurrent()) UpdateCorners();
+    min = _boundsMin;
+    max = _boundsMax;
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -41,7 +42,8 @@ public:
     bool GetWorldCorners(Vec3 out[4]) const;
     /// Axis-aligned world bounds of the sprite; false without a sprite.
     bool GetWorldBounds(Vec2& min, Vec2& max) const;
-    /// Whether some camera showed it in the last drawn frame.
+    /// Whether some camera showed it in the last drawn frame (in runs without drawing: in the last frame,
+    /// kept only for objects with a component that hears OnBecameVisible or OnBecameInvisible).
     bool isVisible() const { return _visible; }
 
     void Reflect(Fields& f);
@@ -50,6 +52,9 @@ public:
 
     /// Engine-internal: the renderer visibility of this frame; calls OnBecameVisible/Invisible on change.
     void SetVisible(bool visible);
+    /// Engine-internal: marks it seen by a camera in the visibility pass numbered `pass`.
+    void MarkSeen(uint32_t pass) { _seenPass = pass; }
+    bool SeenIn(uint32_t pass) const { return _seenPass == pass; }
 
 private:
     const Sprite* _sprite = nullptr;
@@ -60,9 +65,13 @@ private:
     int _sortingOrder = 0;
     SpriteMaskInteraction _maskInteraction = SpriteMaskInteraction::None;
     bool _visible = false;
-    // The world corners as last computed, for the transform change and sprite they were computed for:
-    // cameras ask every frame, most sprites do not move.
+    uint32_t _seenPass = 0;
+    // The world corners and bounds as last computed, for the transform change and sprite they were
+    // computed for: cameras ask every frame, most sprites do not move.
+    bool CornersCurrent() const;
+    void UpdateCorners() const;
     mutable Vec3 _corners[4];
+    mutable Vec2 _boundsMin, _boundsMax;
     mutable uint32_t _cornersChange = 0;
     mutable const Sprite* _cornersSprite = nullptr;
     mutable const Transform* _cornersTransform = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
@@ -42,7 +43,11 @@ struct WorldState {
     std::vector<DrawItem> items;
     std::vector<Camera*> cameras;
     std::vector<PostEffect*> effects;
-    std::vector<SpriteRenderer*> seen;
+    uint32_t pass = 0; // visibility passes so far: renderers seen in the current one carry its number
+    // The renderers whose objects have a component that hears visibility, for the hierarchy and set of
+    // renderers they were gathered in.
+    std::vector<SpriteRenderer*> heard;
+    uint64_t heardHierarchy = 0, heardRenderers = 0;
     Target targets[2];
 };
 
@@ -73,12 +78,13 @@ bool MaskAllows(const SpriteRenderer& r, Vec2 min, Vec2 max) {
     return r.maskInteraction() == SpriteMaskInteraction::VisibleInsideMask ? overlapped : !overlapped;
 }
 
-// Renderers the camera shows, with their bounds inside its view.
-template <class Fn> void ForVisible(const Camera& cam, Fn&& fn) {
+// Renderers of `renderers` the camera shows, with their bounds inside its view.
+template <class Fn>
+void ForVisible(const Camera& cam, const std::vector<SpriteRenderer*>& renderers, Fn&& fn) {
     Vec2 vmin, vmax;
     cam.VisibleWorldBounds(vmin, vmax);
     const float camZ = cam.transform()->position().z;
-    for (SpriteRenderer* r : RendererRegistry::Renderers()) {
+    for (SpriteRenderer* r : renderers) {
         if (!r->sprite() || !r->IsActiveAndEnabled() || !InMask(cam, r->gameObject())) continue;
         const float z = r->transform()->position().z - camZ;
         if (z < cam.nearClipPlane() || z > cam.farClipPlane()) continue;
@@ -96,8 +102,8 @@ Vec2 ToPixels(const Camera& cam, Vec3 world, float screenH) {
 void CollectItems(const Camera& cam) {
     WorldState& s = S();
     s.items.clear();
-    ForVisible(cam, [&](SpriteRenderer* r, Vec2 min, Vec2 max) {
-        s.seen.push_back(r);
+    ForVisible(cam, RendererRegistry::Renderers(), [&](SpriteRenderer* r, Vec2 min, Vec2 max) {
+        r->MarkSeen(s.pass);
         if (!MaskAllows(*r, min, max)) return;
         s.items.push_back({r->sortingOrder(), r->transform()->position().z,
                            RendererRegistry::TreeIndex(r->gameObject()), r, nullptr});
@@ -195,15 +201,34 @@ void Clear(SDL_Renderer* r, Color c) {
     SDL_RenderClear(r);
 }
 
-// Tells renderers whether a camera saw them; by index, as the hooks may add renderers.
-void ApplyVisibility() {
+// Starts a visibility pass: renderers seen from here on carry its number.
+void NextPass() {
     WorldState& s = S();
-    std::sort(s.seen.begin(), s.seen.end());
-    const auto& all = RendererRegistry::Renderers();
-    for (size_t i = 0; i < all.size(); ++i) {
-        SpriteRenderer* r = all[i];
-        r->SetVisible(std::binary_search(s.seen.begin(), s.seen.end(), r));
+    if (++s.pass == 0) s.pass = 1; // 0 is what a renderer never seen carries
+}
+
+// Tells renderers whether a camera saw them in this pass; by index, as the hooks may add renderers.
+void ApplyVisibility(const std::vector<SpriteRenderer*>& renderers) {
+    const uint32_t pass = S().pass;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        SpriteRenderer* r = renderers[i];
+        r->SetVisible(r->SeenIn(pass));
     }
+}
+
+// Without drawing, visibility matters only to objects with a component that hears it: those renderers,
+// gathered again only when the hierarchy or the set of renderers changed.
+const std::vector<SpriteRenderer*>& HeardRenderers() {
+    WorldState& s = S();
+    if (s.heardHierarchy != World::HierarchyVersion() ||
+        s.heardRenderers != RendererRegistry::RenderersVersion()) {
+        s.heard.clear();
+        for (SpriteRenderer* r : RendererRegistry::Renderers())
+            if (r->gameObject()->HasComponentWithHook(kHookVisibility)) s.heard.push_back(r);
+        s.heardHierarchy = World::HierarchyVersion();
+        s.heardRenderers = RendererRegistry::RenderersVersion();
+    }
+    return s.heard;
 }
 
 // Whether the world cameras paint every pixel of the frame, so the frame needs no clear of its own: one
@@ -269,21 +294,27 @@ void WorldRenderer::DrawCameras() {
     s.cameras.clear();
     for (Camera* c : Camera::All())
         if (c->IsActiveAndEnabled() && c->gameObject()->name() != "UICamera") s.cameras.push_back(c);
-    std::stable_sort(s.cameras.begin(), s.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    s.seen.clear();
+    // By depth, keeping their order among equals; an insertion sort, as std::stable_sort takes a buffer
+    // from the heap every frame and there are only a few cameras.
+    for (size_t i = 1; i < s.cameras.size(); ++i)
+        for (size_t j = i; j > 0 && s.cameras[j]->depth() < s.cameras[j - 1]->depth(); --j)
+            std::swap(s.cameras[j], s.cameras[j - 1]);
+    NextPass();
     for (Camera* c : s.cameras)
         DrawCamera(*c);
-    ApplyVisibility();
+    ApplyVisibility(RendererRegistry::Renderers());
 }
 
 void WorldRenderer::UpdateVisibility() {
-    WorldState& s = S();
-    s.seen.clear();
+    NextPass();
+    const uint32_t pass = S().pass;
     for (Camera* c : Camera::All())
         if (c->IsActiveAndEnabled() && c->gameObject()->name() != "UICamera")
-            ForVisible(*c, [&](SpriteRenderer* r, Vec2, Vec2) { s.seen.push_back(r); });
-    ApplyVisibility();
+            ForVisible(*c, HeardRenderers(), [pass](SpriteRenderer* r, Vec2, Vec2) { r->MarkSeen(pass); });
+    // A copy: the hooks may change the hierarchy, and with it the list.
+    static std::vector<SpriteRenderer*> heard;
+    heard = HeardRenderers();
+    ApplyVisibility(heard);
 }
 
 void WorldRenderer::InstallAutomationHooks() {

@@ -12,7 +12,8 @@ public:
     static void DrawCameras();
     /// Draws one camera's picture (exposed for tests and the UI camera).
     static void DrawCamera(Camera& camera);
-    /// Renderer visibility without drawing (runs without a renderer still report visibility).
+    /// Renderer visibility without drawing (runs without a renderer still report visibility), for the
+    /// renderers whose objects have a component that hears it.
     static void UpdateVisibility();
     static void ReleaseTargets();
     /// True when a world camera clears the whole output and draws straight into it (the frame then needs
