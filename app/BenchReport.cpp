@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AllocationCount.h"
 #include "app/BareWorld.h"
 #include "app/BenchProbes.h"
 #include "app/DrawFloor.h"
@@ -28,6 +29,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/store/SaveKey.h"
 #include "engine/store/SaveStore.h"
+#include "game/screens/LevelLauncher.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -89,12 +91,13 @@ struct SceneFigures {
     double fixedMs = 0; // its systems' fixed steps (physics step, sync and contact callbacks), per frame
     double bareMs = 0;  // a bare Box2D world of the same bodies, the same steps, per frame
     double stepsPerFrame = 0;
-    int awake = 0, bareAwake = 0; // bodies awake at the end, engine and copy
-    DrawFigures draw;             // the frame drawn again by the engine and by its draw floor, interleaved
+    int awake = 0, bareAwake = 0;                 // bodies awake at the end, engine and copy
+    double newsPerFrame = 0, mallocsPerFrame = 0; // heap allocations per measured frame (-1: not counted)
+    DrawFigures draw; // the frame drawn again by the engine and by its draw floor, interleaved
 };
 
-/// Loads a scene, lets it settle, then measures `frames` frames; in levels a held touch on the right half
-/// of the screen drives the vehicle meanwhile.
+/// Loads a scene, lets it settle, then measures `frames` frames; in levels (`drive`) the driving screen
+/// opens as when a level is played, and a held touch on the right half of the screen drives the vehicle.
 SceneFigures MeasureScene(const std::string& name, bool drive, int frames) {
     SceneFigures s;
     s.name = name;
@@ -102,6 +105,7 @@ SceneFigures MeasureScene(const std::string& name, bool drive, int frames) {
     s.loaded = eng::SceneManager::LoadSceneNow(name);
     s.loadMs = MsSince(t0);
     if (!s.loaded) return s;
+    if (drive) LevelLauncher::OpenLevelScreen();
     const float x = static_cast<float>(eng::Platform::ScreenWidth()) * 0.75f;
     const float y = static_cast<float>(eng::Platform::ScreenHeight()) * 0.5f;
     for (int i = 0; i < 60; ++i)
@@ -121,16 +125,23 @@ SceneFigures MeasureScene(const std::string& name, bool drive, int frames) {
     BenchProbes::SetEnabled(true);
     double total = 0, bareTotal = 0;
     uint64_t stepped = 0;
+    long news = 0, mallocs = 0; // during the engine's frames only
     for (int i = 0; i < frames; ++i) {
+        const long news0 = alloc_count::NewCalls(), mallocs0 = alloc_count::MallocCalls();
         if (drive) eng::Input::FeedPointer(0, x, y, true);
         t0 = Clock::now();
         eng::Engine::Frame();
         total += MsSince(t0);
+        news += alloc_count::NewCalls() - news0;
+        mallocs += alloc_count::MallocCalls() - mallocs0;
         t0 = Clock::now();
         for (; stepped < BenchProbes::FixedSteps(); ++stepped)
             bare.Step(0.02f);
         bareTotal += MsSince(t0);
     }
+    const bool counting = alloc_count::NewCalls() >= 0;
+    s.newsPerFrame = counting ? static_cast<double>(news) / frames : -1;
+    s.mallocsPerFrame = counting ? static_cast<double>(mallocs) / frames : -1;
     s.awake = AwakeBodies(eng::PhysicsWorld2D::Get().world());
     s.bareAwake = bare.awakeBodies();
     BenchProbes::SetEnabled(false);
@@ -147,6 +158,14 @@ SceneFigures MeasureScene(const std::string& name, bool drive, int frames) {
 
     s.bareMs = bareTotal / frames;
     return s;
+}
+
+/// Allocations per frame, or "not counted" in builds without the counting allocator.
+std::string PerFrame(double n) {
+    if (n < 0) return "not counted";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", n);
+    return buf;
 }
 
 std::string Ratio(double a, double b) {
@@ -284,14 +303,15 @@ int RunBenchReport(const eng::EngineOptions& options, bool startOnly) {
                     s.fixedMs, s.bareMs, Ratio(logic, s.bareMs).c_str(), Ratio(s.fixedMs, s.bareMs).c_str(),
                     s.frameMs, s.drawMs);
         char row[256];
-        std::snprintf(row, sizeof row, "| %s | %d | %.1f | %.2f | %.2f | %s |\n", s.name.c_str(),
+        std::snprintf(row, sizeof row, "| %s | %d | %.1f | %.2f | %.2f | %s | %s | %s |\n", s.name.c_str(),
                       s.draw.draws, s.draw.screens, s.draw.engineMs, s.draw.floorMs,
-                      Ratio(s.draw.engineMs, s.draw.floorMs).c_str());
+                      Ratio(s.draw.engineMs, s.draw.floorMs).c_str(), PerFrame(s.newsPerFrame).c_str(),
+                      PerFrame(s.mallocsPerFrame).c_str());
         drawRows.emplace_back(row);
     }
     std::printf(
         "\n| drawn 1920x1080 frame | draws | screens of pixels | engine ms | draw floor ms (bare SDL) | "
-        "ratio |\n|---|---|---|---|---|---|\n");
+        "ratio | operator new per frame | malloc per frame (all) |\n|---|---|---|---|---|---|---|---|\n");
     for (const std::string& row : drawRows)
         std::printf("%s", row.c_str());
     std::printf("\nFixed steps of 0.02 s at 60 frames per second: %.2f per frame. Ratio: the engine's frame "

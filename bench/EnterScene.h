@@ -1,12 +1,14 @@
 #pragma once
 // The game as it starts (the start scene builds the managers and loads the saved vehicle), then a scene,
-// headless at 1920x1080 in a throw-away data folder, settled for a couple of seconds.
+// headless at 1920x1080 in a throw-away data folder, settled for a couple of seconds. A level opens with
+// its driving screen as when it is played (the start screen's panels closed).
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/screens/LevelLauncher.h"
 
 namespace bench {
 
@@ -30,6 +32,7 @@ inline bool EnterScene(const char* scene, bool draw) {
         eng::Engine::Frame();
     if (std::string(scene) == "StartScene") return true;
     if (!eng::SceneManager::LoadSceneNow(scene)) return false;
+    LevelLauncher::OpenLevelScreen();
     for (int i = 0; i < 120; ++i)
         eng::Engine::Frame();
     return true;

@@ -1,10 +1,11 @@
 // A whole game frame in each level, headless, with the vehicle driving: its cost and the heap allocations
-// it makes once the level has settled (every operator new during the timed frames is counted), without
+// it makes once the level has settled (allocs_per_frame: every operator new during the timed frames;
+// mallocs_per_frame: every malloc, calloc and realloc, SDL's and the other libraries' included), without
 // drawing and with drawing into a 1920x1080 software surface.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
 #include "EnterScene.h"
+#include "app/AllocationCount.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -29,13 +30,14 @@ void LevelFrame(benchmark::State& state, bool draw) {
         eng::Input::FeedPointer(0, x, y, true);
         eng::Engine::Frame();
     }
-    const long before = bench::AllocationCount();
+    const long news = alloc_count::NewCalls(), mallocs = alloc_count::MallocCalls();
     for (auto _ : state) {
         eng::Input::FeedPointer(0, x, y, true);
         eng::Engine::Frame();
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(alloc_count::NewCalls() - news) / frames;
+    state.counters["mallocs_per_frame"] = static_cast<double>(alloc_count::MallocCalls() - mallocs) / frames;
     eng::Input::FeedPointer(0, x, y, false);
     eng::Engine::Frame();
     eng::Engine::Shutdown();

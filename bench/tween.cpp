@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "AllocationCount.h"
+#include "app/AllocationCount.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -22,11 +22,11 @@ void RunFrames(benchmark::State& state) {
     // Warm up: every tween has started and read its start value.
     for (int i = 0; i < 3; ++i)
         eng::TweenManager::Instance().Update(kFrame, kFrame);
-    long before = bench::AllocationCount();
+    long before = alloc_count::NewCalls();
     for (auto _ : state)
         eng::TweenManager::Instance().Update(kFrame, kFrame);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(alloc_count::NewCalls() - before) / static_cast<double>(state.iterations());
     state.counters["tweens"] = static_cast<double>(eng::Tweens::Count());
     state.SetItemsProcessed(state.iterations() * kTweens);
 }

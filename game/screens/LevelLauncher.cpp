@@ -58,10 +58,12 @@ bool LevelLauncher::Launch(const std::string& levelName) {
     }
     eng::Log::Info("level start: " + levelName + " at " + std::to_string(eng::Time::realtimeSinceStartup()) +
                    " s");
-    loader->LoadSceneAsync(*scene, [](const std::any&) {
-        if (UIManger* ui = UIManger::Instance()) ui->Push(SysConst::ASSET_UI_BATTLEPANEL);
-    });
+    loader->LoadSceneAsync(*scene, [](const std::any&) { OpenLevelScreen(); });
     return true;
+}
+
+void LevelLauncher::OpenLevelScreen() {
+    if (UIManger* ui = UIManger::Instance()) ui->Push(SysConst::ASSET_UI_BATTLEPANEL);
 }
 
 void LevelLauncher::ReturnTo(const std::string& panelName) {

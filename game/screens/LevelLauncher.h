@@ -21,6 +21,9 @@ public:
     static std::string LevelName(int32_t index);
     /// The scene of a level name ("Level00" → "FirstBattleScene"), absent for any other name.
     static std::optional<std::string> SceneForLevel(const std::string& levelName);
+    /// Opens the driving HUD over a level scene that has just loaded (the last step of Launch; it closes
+    /// every other panel).
+    static void OpenLevelScreen();
     /// Leaves a level for the start scene and, once it has loaded, opens `panelName` there.
     static void ReturnTo(const std::string& panelName);
 };
