@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCopyCache.h"
+#include "engine/render/TextureLoader.h"
 
 namespace eng {
 
@@ -64,6 +65,7 @@ void DrawPasses::RenderFrame(bool present) {
     if (!r || s.inFrame) return;
     s.inFrame = true;
     SoftwareCopyCache::NextFrame();
+    TextureLoader::NextFrame();
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     if (!s.covers || !s.covers()) {

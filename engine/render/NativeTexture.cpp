@@ -2,20 +2,20 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
 #include "engine/render/RenderDevice.h"
 
 namespace eng {
 
 namespace {
 
-bool AllOpaque(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                          static_cast<size_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
+// Whether every pixel of 32-bit ARGB rows has full alpha.
+bool AllOpaque(const Uint8* pixels, int pitch, int w, int h) {
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(pixels + static_cast<size_t>(y) * pitch);
+        Uint32 all = 0xFF000000u;
+        for (int x = 0; x < w; ++x)
+            all &= row[x];
+        if ((all >> 24) != 0xFF) return false;
     }
     return true;
 }
@@ -26,30 +26,27 @@ SDL_Texture* NativeTexture::FromSurface(SDL_Surface* surface, bool& opaque) {
     SDL_Renderer* r = RenderDevice::Renderer();
     opaque = false;
     if (!r || !surface) return nullptr;
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return nullptr;
-    opaque = AllOpaque(argb);
-    // Streaming textures of the software renderer hand out their own pixels when locked.
+    // Streaming textures of the software renderer hand out their own pixels when locked: the picture is
+    // converted straight into them, without a converted copy in between.
     const int access = RenderDevice::IsSoftware() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    SDL_Texture* native = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, access, argb->w, argb->h);
+    SDL_Texture* native = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, access, surface->w, surface->h);
     bool ok = native != nullptr;
     if (ok && access == SDL_TEXTUREACCESS_STREAMING) {
         void* to = nullptr;
         int pitch = 0;
-        ok = SDL_LockTexture(native, nullptr, &to, &pitch) == 0;
-        if (ok) {
-            for (int y = 0; y < argb->h; ++y)
-                std::memcpy(static_cast<Uint8*>(to) + static_cast<size_t>(y) * pitch,
-                            static_cast<const Uint8*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
-                            static_cast<size_t>(argb->w) * 4);
-            SDL_UnlockTexture(native);
-        }
+        ok = SDL_LockTexture(native, nullptr, &to, &pitch) == 0 &&
+             SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                               surface->pitch, SDL_PIXELFORMAT_ARGB8888, to, pitch) == 0;
+        if (ok) opaque = AllOpaque(static_cast<const Uint8*>(to), pitch, surface->w, surface->h);
+        if (to) SDL_UnlockTexture(native);
     } else if (ok) {
-        ok = SDL_UpdateTexture(native, nullptr, argb->pixels, argb->pitch) == 0;
+        SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                                ? surface
+                                : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        ok = argb && SDL_UpdateTexture(native, nullptr, argb->pixels, argb->pitch) == 0;
+        if (ok) opaque = AllOpaque(static_cast<const Uint8*>(argb->pixels), argb->pitch, argb->w, argb->h);
+        if (argb && argb != surface) SDL_FreeSurface(argb);
     }
-    if (argb != surface) SDL_FreeSurface(argb);
     if (!ok) {
         if (native) SDL_DestroyTexture(native);
         return nullptr;

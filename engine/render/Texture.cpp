@@ -15,6 +15,7 @@ Texture::~Texture() {
 }
 
 SDL_Texture* Texture::Native() const {
+    _lastUsed = TextureLoader::Frame();
     if (_native && _nativeGeneration != RenderDevice::Generation()) {
         _native = nullptr; // made for an earlier renderer, freed with it
         _failed = false;

@@ -34,6 +34,10 @@ public:
     void ReleaseNative() const;
     /// True when the pixels come from the source file (not adopted), so they can be read again.
     bool FromFile() const { return !_generated; }
+    /// True while the renderer texture is made (it is made on first use, and again after a release).
+    bool Loaded() const { return _native != nullptr; }
+    /// The frame (TextureLoader::NextFrame's count) in which the renderer texture was last asked for.
+    uint64_t LastUsed() const { return _lastUsed; }
     /// True when every pixel of the loaded picture has full alpha (it can then be copied without
     /// blending when drawn untinted).
     bool Opaque() const { return _opaque; }
@@ -43,6 +47,7 @@ private:
     int _width = 0, _height = 0;
     mutable SDL_Texture* _native = nullptr;
     mutable uint32_t _nativeGeneration = 0;
+    mutable uint64_t _lastUsed = 0;
     mutable bool _failed = false;
     mutable bool _opaque = false;
     bool _generated = false; // adopted natives cannot be reloaded from a file

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "engine/render/NativeTexture.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/RenderDevice.h"
@@ -26,6 +27,18 @@ namespace {
 std::unordered_map<std::string, std::unique_ptr<Texture>>& Cache() {
     static std::unordered_map<std::string, std::unique_ptr<Texture>> cache;
     return cache;
+}
+
+struct UseState {
+    uint64_t frame = 0;
+    const Scene* scene = nullptr;
+    uint64_t sceneSince = 0; // the first frame of the active scene
+    bool releaseDue = false;
+};
+
+UseState& Use() {
+    static UseState u;
+    return u;
 }
 
 bool EndsWith(const std::string& s, const char* end) {
@@ -175,6 +188,25 @@ SDL_Texture* TextureLoader::CreateNative(const Texture& texture, bool& opaque) {
         return nullptr;
     }
     return native;
+}
+
+void TextureLoader::NextFrame() {
+    UseState& u = Use();
+    ++u.frame;
+    if (u.scene != World::ActiveScene()) {
+        u.scene = World::ActiveScene();
+        u.sceneSince = u.frame;
+        u.releaseDue = true;
+        return;
+    }
+    if (!u.releaseDue) return;
+    u.releaseDue = false;
+    for (auto& [file, texture] : Cache())
+        if (texture && texture->LastUsed() < u.sceneSince) texture->ReleaseNative();
+}
+
+uint64_t TextureLoader::Frame() {
+    return Use().frame;
 }
 
 void TextureLoader::ClearCache() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 struct SDL_Surface;
@@ -21,6 +22,13 @@ public:
     /// The texture's file rasterised as CreateNative does, as a new surface the caller frees; nullptr
     /// when it cannot be read.
     static SDL_Surface* LoadPixels(const Texture& texture);
+    /// Counts drawn frames (the draw passes call it as a frame begins). Once the first frame of a newly
+    /// active scene is drawn, the pixels of every picture it did not draw are released (they load again
+    /// when drawn, from the picture cache when they have an entry), so a run holds the pictures of the
+    /// scene it shows, not of every scene it showed.
+    static void NextFrame();
+    /// The count of NextFrame.
+    static uint64_t Frame();
     /// Forgets every cached texture (tests) and the copies made of them. Sprites pointing at them become
     /// invalid.
     static void ClearCache();

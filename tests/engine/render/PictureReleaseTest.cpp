@@ -1,0 +1,66 @@
+// A run holds the pictures of the scene it shows: once a new scene's first frame is drawn, the pictures
+// it did not draw give their pixels back, and load again when drawn.
+#include "RenderTestSupport.h"
+#include "engine/core/World.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+
+using namespace eng;
+
+namespace {
+
+const Texture* Fixture(const char* name) {
+    return TextureLoader::Get((std::filesystem::path(DG_SOURCE_DIR) /
+                               "tests/engine/render/fixtures/Resources/ShareScene/SpriteAtlas/Fixture" / name)
+                                  .string());
+}
+
+} // namespace
+
+class PictureReleaseTest : public RenderTest {
+protected:
+    void TearDown() override {
+        Graphics::RemoveDrawPass(_pass);
+        World::Reset();
+        RenderTest::TearDown();
+    }
+    void DrawEachFrame(std::vector<const Texture*>* drawn) {
+        _pass = Graphics::AddDrawPass(0, [drawn] {
+            const Vec2 quad[4] = {{10, 60}, {10, 10}, {60, 10}, {60, 60}};
+            for (const Texture* t : *drawn)
+                Graphics::DrawQuad(t, {0, 0, 1, 1}, quad, Color::White());
+        });
+    }
+    int _pass = 0;
+};
+
+TEST_F(PictureReleaseTest, PicturesTheNextSceneDoesNotDrawAreReleased) {
+    const Texture* box = Fixture("Box.svg");
+    const Texture* dot = Fixture("Dot.svg");
+    ASSERT_TRUE(box && dot);
+    std::vector<const Texture*> drawn = {box, dot};
+    DrawEachFrame(&drawn);
+    World::SetActiveScene(World::CreateScene("First"));
+    for (int i = 0; i < 3; ++i)
+        DrawPasses::RenderFrame(false);
+    EXPECT_TRUE(box->Loaded());
+    EXPECT_TRUE(dot->Loaded());
+
+    // The same scene drawing less keeps what it loaded: only a scene change releases.
+    drawn = {box};
+    for (int i = 0; i < 3; ++i)
+        DrawPasses::RenderFrame(false);
+    EXPECT_TRUE(dot->Loaded());
+
+    World::SetActiveScene(World::CreateScene("Second"));
+    DrawPasses::RenderFrame(false); // the new scene's first frame
+    EXPECT_TRUE(dot->Loaded());
+    DrawPasses::RenderFrame(false);
+    EXPECT_TRUE(box->Loaded());
+    EXPECT_FALSE(dot->Loaded());
+
+    drawn = {box, dot}; // drawn again: loaded again, and drawn
+    DrawPasses::RenderFrame(false);
+    EXPECT_TRUE(dot->Loaded());
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 0);
+}
