@@ -107,10 +107,13 @@ void AssemblePanel::OnEnter(const std::any& msg) {
 
     for (eng::Transform* car : _carTrs)
         SetShown(car, false);
-    if (_currentCar) {
+    // Undo the settle of the last completion; a sample that never settled keeps its own height (an opening
+    // without a completion before, as after driving the kept vehicle, must not move it).
+    if (_currentCar && _currentCarSettled) {
         eng::Vec3 p = _currentCar->localPosition();
         _currentCar->SetLocalPosition({p.x, _currentCarIntY, p.z});
     }
+    _currentCarSettled = false;
     SetShown(_carTrs[0], true);
     transform()->SetLocalPosition({0, 0, 0});
     if (_hopper) {
@@ -292,6 +295,7 @@ void AssemblePanel::CompleteAssemble(const std::string& bucketName) {
     AudioManager::Instance()->PlayOneShot(SysConst::ASSET_AUDIO_BA_COMPLETEASSEMBLE);
     if (!_currentCar) return;
     _currentCarIntY = _currentCar->localPosition().y;
+    _currentCarSettled = true;
 
     eng::Handle<AssemblePanel> self(this);
     eng::Sequence sequence = eng::Sequence::Create().SetLink(gameObject());

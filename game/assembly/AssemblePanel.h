@@ -86,6 +86,7 @@ private:
     std::vector<GridView*> _asGridViews;
     float _endPointOfFall = 228;
     float _currentCarIntY = 0;
+    bool _currentCarSettled = false; // the last completion moved `_currentCar` down from `_currentCarIntY`
     int _hopperMovePosX = -650;
     std::shared_ptr<eng::SpriteAtlas> _assembleAtlas;
     eng::Transform* _armPoint = nullptr;

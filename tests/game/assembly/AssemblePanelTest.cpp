@@ -119,6 +119,8 @@ TEST_F(AssemblePanelTest, OpensAtTheBodyPageWithEveryRowFull) {
 }
 
 TEST_F(AssemblePanelTest, OpeningTwiceRestartsTheAssembly) {
+    const float car00Y = Find("Car00")->transform()->localPosition().y;
+    const float car05Y = Find("Car05")->transform()->localPosition().y;
     Place("Body05", "BadyGrid");
     ASSERT_NEAR(ListX(), -4150, 0.5f);
     UIManger::Instance()->Push(SysConst::ASSET_UI_ASSEMBLEPANEL);
@@ -133,6 +135,10 @@ TEST_F(AssemblePanelTest, OpeningTwiceRestartsTheAssembly) {
                   ->GridItem,
               nullptr)
         << "a hidden sample is emptied";
+    // No completion came before: each sample keeps its own height.
+    EXPECT_EQ(Find("Car00")->transform()->localPosition().y, car00Y);
+    Send(SysConst::MVC_AssemblePanel_UpdateCarSample, std::string("Body05"));
+    EXPECT_EQ(Find("Car05")->transform()->localPosition().y, car05Y);
 }
 
 TEST_F(AssemblePanelTest, EachBodyPicksItsSampleAndHopperPictures) {
