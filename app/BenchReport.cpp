@@ -51,6 +51,14 @@ long StatusKb(const char* field) {
     return -1;
 }
 
+/// Starts the high-water mark of resident memory again from what is resident now (Linux: "5" into
+/// clear_refs), so that each scene's peak is its own. The whole run's peak is kept by the caller.
+long g_runPeakKb = 0;
+void ResetPeak() {
+    g_runPeakKb = std::max(g_runPeakKb, StatusKb("VmHWM:"));
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 /// Milliseconds since the kernel started this process (its start time has a resolution of one clock tick,
 /// usually 10 ms).
 double ProcessAgeMs() {
@@ -93,7 +101,9 @@ struct SceneFigures {
     double stepsPerFrame = 0;
     int awake = 0, bareAwake = 0;                 // bodies awake at the end, engine and copy
     double newsPerFrame = 0, mallocsPerFrame = 0; // heap allocations per measured frame (-1: not counted)
-    DrawFigures draw; // the frame drawn again by the engine and by its draw floor, interleaved
+    DrawFigures draw;     // the frame drawn again by the engine and by its draw floor, interleaved
+    long gamePeakKb = 0;  // peak resident from the scene's load to its last measured frame
+    long floorPeakKb = 0; // the same with the draw floor's copies (the yardstick's own memory)
 };
 
 /// Loads a scene, lets it settle, then measures `frames` frames; in levels (`drive`) the driving screen
@@ -101,6 +111,7 @@ struct SceneFigures {
 SceneFigures MeasureScene(const std::string& name, bool drive, int frames) {
     SceneFigures s;
     s.name = name;
+    ResetPeak();
     auto t0 = Clock::now();
     s.loaded = eng::SceneManager::LoadSceneNow(name);
     s.loadMs = MsSince(t0);
@@ -145,7 +156,9 @@ SceneFigures MeasureScene(const std::string& name, bool drive, int frames) {
     s.awake = AwakeBodies(eng::PhysicsWorld2D::Get().world());
     s.bareAwake = bare.awakeBodies();
     BenchProbes::SetEnabled(false);
+    s.gamePeakKb = StatusKb("VmHWM:");
     s.draw = MeasureDrawFloor(15);
+    s.floorPeakKb = StatusKb("VmHWM:");
     if (drive) {
         eng::Input::FeedPointer(0, x, y, false);
         eng::Engine::Frame();
@@ -285,7 +298,10 @@ int RunBenchReport(const eng::EngineOptions& options, bool startOnly) {
         scenes.push_back(MeasureScene(level, true, 300));
     Latency save, durable, load;
     MeasureStore(save, durable, load);
-    const long peakKb = StatusKb("VmHWM:");
+    const long peakKb = std::max(g_runPeakKb, StatusKb("VmHWM:"));
+    long gamePeakKb = 0;
+    for (const SceneFigures& s : scenes)
+        gamePeakKb = std::max(gamePeakKb, s.gamePeakKb);
 
     std::printf("| scene | load ms | bodies/fixtures/joints (awake: engine, copy) | frame, logic+physics ms "
                 "| of it physics ms | bare "
@@ -322,9 +338,14 @@ int RunBenchReport(const eng::EngineOptions& options, bool startOnly) {
     std::printf("| save (encrypted) until durable on disk (writer thread) | %.2f | %.3f |\n", durable.firstMs,
                 durable.medianMs);
     std::printf("| load (encrypted) | %.2f | %.3f |\n\n", load.firstMs, load.medianMs);
-    std::printf(
-        "| memory | KiB |\n|---|---|\n| resident after the first frame | %ld |\n| peak resident (VmHWM) | "
-        "%ld |\n",
-        rssAfterStart, peakKb);
+    std::printf("| memory | KiB |\n|---|---|\n| resident after the first frame | %ld |\n", rssAfterStart);
+    for (const SceneFigures& s : scenes)
+        if (s.loaded)
+            std::printf(
+                "| peak resident in %s: the game's frames / with the draw floor's copies | %ld / %ld |\n",
+                s.name.c_str(), s.gamePeakKb, s.floorPeakKb);
+    std::printf("| **peak resident of the game's frames, any scene** | **%ld** |\n", gamePeakKb);
+    std::printf("| peak resident of the whole report (VmHWM; the draw floors' copies included) | %ld |\n",
+                peakKb);
     return finish();
 }

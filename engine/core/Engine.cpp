@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/core/AllocatorTuning.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -44,7 +43,6 @@ void ApplyLayerNames() {
 } // namespace
 
 bool Engine::Init(const EngineOptions& options) {
-    TuneAllocator();
     EngineState& e = E();
     e.options = options;
     e.quit = false;
