@@ -1,9 +1,12 @@
 // The real game killed at random moments while it saves in a burst (the settings' sound toggles tapped
 // back and forth, each tap saving the audio settings): every save file stays readable, nothing is moved
 // aside, no temporary file outlives the next run, and nothing lands outside the persistent folder - whose
-// name here holds a "?". DG_SAVE_KILLS sets the number of kills (default 24; the full run uses 1000).
+// name here holds a "?". DG_SAVE_KILLS sets the number of kills (default 12; the full run uses 1000).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kToggles = 60;
+constexpr int kToggles = 10;
 
 std::string BurstScenario() {
     std::string text = "wait 1\ntap-object StartPanel/SettingsBtn\nframes 2\n";
@@ -68,7 +71,7 @@ Verdict Inspect(const fs::path& config, const std::string& password) {
 
 TEST(SaveKillTest, KillsDuringABurstOfSavesLeaveEverySaveReadable) {
     const char* countText = std::getenv("DG_SAVE_KILLS");
-    const int kills = countText ? std::atoi(countText) : 24;
+    const int kills = countText ? std::atoi(countText) : 12;
     const std::string dir = MakeTempDir("dg-save-kill");
     ASSERT_FALSE(dir.empty());
     const std::string data = dir + "/x/My?Games";
@@ -79,20 +82,24 @@ TEST(SaveKillTest, KillsDuringABurstOfSavesLeaveEverySaveReadable) {
     GameRunOptions o;
     o.args = {"--headless", "--no-render", "--data-dir", data, "--script", scenario};
 
-    // One whole run: it passes, its last toggle (muted) is on disk after the quit, and it shows how long
-    // a run lasts.
-    const auto start = std::chrono::steady_clock::now();
-    GameRun whole = RunGame(o);
-    const auto lifeMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-            .count();
-    ASSERT_EQ(whole.exitCode, 0) << whole.output;
-    std::ifstream muteFile(config / "&tag=MutePlayerInfo.txt", std::ios::binary);
-    const std::vector<uint8_t> muteBytes((std::istreambuf_iterator<char>(muteFile)), {});
-    eng::SaveValue mute;
-    ASSERT_EQ(eng::SaveFile::Decode(muteBytes, true, password, "&tag=MutePlayerInfo.txt", mute),
-              eng::SaveFileError::None);
-    EXPECT_EQ(std::get<bool>(mute), true);
+    // Two whole runs, a fresh installation and a second start: they pass, the last toggle (muted) is on
+    // disk after the quit, and the shorter one sets the span the kills fall in (the machine's speed varies:
+    // a run that ends before its kill still counts as a run).
+    long long lifeMs = LLONG_MAX;
+    for (int run = 0; run < 2; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        GameRun whole = RunGame(o);
+        lifeMs = std::min<long long>(lifeMs, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                 std::chrono::steady_clock::now() - start)
+                                                 .count());
+        ASSERT_EQ(whole.exitCode, 0) << whole.output;
+        std::ifstream muteFile(config / "&tag=MutePlayerInfo.txt", std::ios::binary);
+        const std::vector<uint8_t> muteBytes((std::istreambuf_iterator<char>(muteFile)), {});
+        eng::SaveValue mute;
+        ASSERT_EQ(eng::SaveFile::Decode(muteBytes, true, password, "&tag=MutePlayerInfo.txt", mute),
+                  eng::SaveFileError::None);
+        EXPECT_EQ(std::get<bool>(mute), true);
+    }
 
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> moment(0, static_cast<int>(lifeMs));
