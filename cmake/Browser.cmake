@@ -36,6 +36,7 @@ set(DG_DESKTOP_ONLY
     engine/core/EngineLoop.cpp
     engine/net/CurlWebClient.cpp
     engine/platform/DesktopDeviceFacts.cpp
+    engine/platform/DesktopLoadedLibraries.cpp
     engine/platform/DesktopPersistentSync.cpp
     engine/platform/DesktopUrlOpener.cpp
     engine/render/FontconfigLocator.cpp

@@ -10,6 +10,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/LoadedLibraries.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlWindow.h"
 
@@ -72,7 +73,10 @@ public:
     void EndFrame() override { Pump(); }
 
     void Shutdown() override {
-        if (g_window) SDL_DestroyWindow(g_window);
+        if (g_window) {
+            KeepLoadedLibrariesToExit();
+            SDL_DestroyWindow(g_window);
+        }
         SdlWindow::Set(nullptr);
     }
 
