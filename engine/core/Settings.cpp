@@ -12,8 +12,9 @@ nlohmann::json& Data() {
     return data;
 }
 
-nlohmann::json Defaults() {
-    return {
+// Built once: settings are loaded again by tests and tools, and the defaults never change.
+const nlohmann::json& Defaults() {
+    static const nlohmann::json defaults = {
         {"savePassword", "moqiufa90817263"},
         {"promotionServer", "https://127.0.0.1:8443"},
         {"resourceServer", "https://127.0.0.1:8443/res/"},
@@ -29,6 +30,7 @@ nlohmann::json Defaults() {
           {"appOpenIos", "sim-appopen-ios"}}},
         {"net", {{"allowHttp", false}, {"extraCaFile", ""}}},
     };
+    return defaults;
 }
 
 const nlohmann::json* Walk(const std::string& key) {
@@ -63,16 +65,21 @@ void Settings::LoadDefaults() {
 }
 
 void Settings::Load(const std::string& file) {
-    LoadDefaults();
     std::ifstream in(file);
     if (!in) {
+        LoadDefaults();
         Log::Warning("settings: cannot read " + file + "; using the built-in defaults");
         return;
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    LoadText(ss.str(), file);
+}
+
+void Settings::LoadText(const std::string& text, const std::string& file) {
+    LoadDefaults();
     try {
-        nlohmann::json j = nlohmann::json::parse(ss.str());
+        nlohmann::json j = nlohmann::json::parse(text);
         if (!j.is_object()) throw std::runtime_error("the file must hold one JSON object");
         Merge(Data(), j);
     } catch (const std::exception& ex) {

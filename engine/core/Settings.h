@@ -10,6 +10,8 @@ class Settings {
 public:
     /// Loads the file; a missing or malformed file logs one line and leaves the defaults.
     static void Load(const std::string& file);
+    /// The same for a file's text already read; `file` names it in the log line.
+    static void LoadText(const std::string& text, const std::string& file);
     static void LoadDefaults();
 
     static const std::string& SavePassword();

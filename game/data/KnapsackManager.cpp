@@ -51,13 +51,15 @@ std::shared_ptr<AssemblePartItem> ParsePart(const nlohmann::json& entry, size_t 
 
 void KnapsackManager::LoadingKnapsackDataInfo() {
     if (!ItemByTypeDic.empty()) return; // loaded once per run
+    LoadingKnapsackDataInfo(ResourceManager::LoadTextAsset(std::string(kPartsText)));
+}
+
+void KnapsackManager::LoadingKnapsackDataInfo(const std::optional<std::string>& text) {
     _spriteAtlas = ResourceManager::LoadSpriteAtlas(kPartsAtlas);
     if (!_spriteAtlas) eng::Log::Error("parts catalogue: sprite atlas \"AssembleParts\" not found");
 
     nlohmann::json list;
-    if (ConfigJson::ParseList(kPartsText, ResourceManager::LoadTextAsset(std::string(kPartsText)), list) !=
-        ConfigJson::ListState::Array)
-        return;
+    if (ConfigJson::ParseList(kPartsText, text, list) != ConfigJson::ListState::Array) return;
 
     ClearKnapsackData();
     for (size_t i = 0; i < list.size(); ++i) {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/Object.h"
@@ -31,6 +33,9 @@ public:
     /// list order, each with its picture. Nothing when a type is already loaded. A text that is null,
     /// missing, broken or not an array leaves the catalogue empty (the atlas is loaded all the same).
     void LoadingKnapsackDataInfo();
+    /// Loads the catalogue from a text already read (nullopt: the text was not found); a text that is a
+    /// list replaces a loaded catalogue. Otherwise as above.
+    void LoadingKnapsackDataInfo(const std::optional<std::string>& text);
     /// The items of `type`, or nullptr when the type has none. Valid for the run.
     const ItemTable* GetItemDataInfoByType(ItemType type) const;
     /// The item with that id, or nullptr. Valid for the run.

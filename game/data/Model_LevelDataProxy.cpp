@@ -42,10 +42,12 @@ std::vector<Model_LevelDataModel> ParseLevels(const nlohmann::json& list) {
 } // namespace
 
 void Model_LevelDataProxy::LoadingLevelInfo() {
+    LoadingLevelInfo(ResourceManager::LoadTextAsset(std::string(kLevelDataText)));
+}
+
+void Model_LevelDataProxy::LoadingLevelInfo(const std::optional<std::string>& text) {
     nlohmann::json list;
-    if (ConfigJson::ParseList(kLevelDataText, ResourceManager::LoadTextAsset(std::string(kLevelDataText)),
-                              list) != ConfigJson::ListState::Array)
-        return;
+    if (ConfigJson::ParseList(kLevelDataText, text, list) != ConfigJson::ListState::Array) return;
     std::vector<Model_LevelDataModel> listed = ParseLevels(list);
 
     ClearLevelData();

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,6 +27,8 @@ public:
     /// Fills the table from "LevelData" and the saved level names. A text that is null, missing, broken or
     /// not an array leaves the table as it was.
     void LoadingLevelInfo();
+    /// The same from a text already read (nullopt: the text was not found).
+    void LoadingLevelInfo(const std::optional<std::string>& text);
     /// Saves every record's `Name` (text) under the digits of that name; nothing when the table is empty.
     void SaveLevelInfo();
     /// Records a result for the level numbered `levelIndex` (if present), then saves the names and raises

@@ -51,10 +51,12 @@ template <class T> T SavedOr(std::string_view tag, T fallback) {
 } // namespace
 
 void Model_MenuDataProxy::LoadingMenuInfo() {
+    LoadingMenuInfo(ResourceManager::LoadTextAsset(std::string(kMenuDataText)));
+}
+
+void Model_MenuDataProxy::LoadingMenuInfo(const std::optional<std::string>& text) {
     nlohmann::json list;
-    if (ConfigJson::ParseList(kMenuDataText, ResourceManager::LoadTextAsset(std::string(kMenuDataText)),
-                              list) != ConfigJson::ListState::Array)
-        return;
+    if (ConfigJson::ParseList(kMenuDataText, text, list) != ConfigJson::ListState::Array) return;
     const Model_MenuDataModel defaults = ParseDefaults(list);
 
     _menuDataModel.Gold = SavedOr<int32_t>(SaveKeyScheme::TagGold, defaults.Gold);

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/data/Model_MenuDataModel.h"
@@ -16,6 +17,8 @@ public:
     /// else from the first object of "MenuData"; then applies the mute setting to the audio player, which
     /// saves the three audio values. A null, missing, broken or non-array text changes nothing.
     void LoadingMenuInfo();
+    /// The same from a text already read (nullopt: the text was not found).
+    void LoadingMenuInfo(const std::optional<std::string>& text);
 
     int32_t Gold() const { return _menuDataModel.Gold; }
     int32_t Ticket() const { return _menuDataModel.Ticket; }

@@ -1,11 +1,11 @@
 // Fuzz target: the three configuration texts read by start-up. The first byte picks the text, the rest
-// is its content, written where the game looks for it (a folder in memory: the write is not what is
-// being tested).
+// is its content, handed to the loader as the text it read (finding and reading the file is not what is
+// being tested; the assets folder is an empty one, so nothing else the loaders look for is found).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -18,7 +18,7 @@
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const fs::path texts = [] {
+    [[maybe_unused]] static const bool started = [] {
         static const fs::path assets = fuzz::ScratchFolder("config");
         fs::create_directories(assets / "Resources/ShareScene/Text");
         fs::create_directories(assets / "Scenes");
@@ -28,24 +28,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fs::remove_all(assets, ec);
         });
         eng::World::SetActiveScene(eng::World::CreateScene("StartScene"));
-        return assets / "Resources/ShareScene/Text";
+        return true;
     }();
     if (size == 0) return 0;
-    static const char* kTexts[] = {"LevelData", "MenuData", "AssemblePartsData"};
-    const char* name = kTexts[data[0] % 3];
-    std::ofstream(texts / (std::string(name) + ".json"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+    const std::optional<std::string> text(std::in_place, fuzz::Text(data + 1, size - 1));
     switch (data[0] % 3) {
     case 0:
-        Singleton<Model_LevelDataProxy>::Instance().LoadingLevelInfo();
+        Singleton<Model_LevelDataProxy>::Instance().LoadingLevelInfo(text);
         break;
     case 1:
-        Singleton<Model_MenuDataProxy>::Instance().LoadingMenuInfo();
+        Singleton<Model_MenuDataProxy>::Instance().LoadingMenuInfo(text);
         break;
     default:
-        Singleton<KnapsackManager>::Instance().LoadingKnapsackDataInfo();
+        Singleton<KnapsackManager>::Instance().LoadingKnapsackDataInfo(text);
         break;
     }
+    // An empty list empties the table again: every input starts from the same state and frees what it
+    // made, so that the fuzzer's leak check (run whenever an input ends with more allocations than frees)
+    // stays for real leaks.
+    static const std::optional<std::string> empty("[]");
+    Singleton<Model_LevelDataProxy>::Instance().LoadingLevelInfo(empty);
+    Singleton<KnapsackManager>::Instance().LoadingKnapsackDataInfo(empty);
     // Loading the menu settings creates the sound manager's object, kept across scenes: each input starts
     // without it, and the last one leaves nothing behind at exit.
     eng::World::Reset();
