@@ -20,12 +20,15 @@ struct Pass {
     int id;
     int order;
     std::shared_ptr<std::function<void()>> draw;
+    std::function<bool()> covers;
 };
 
 struct PassState {
     std::vector<Pass> passes; // sorted by order, then by addition
     int nextId = 1;
     bool inFrame = false;
+    bool hidden = false;
+    uint64_t frame = 0;
     bool (*covers)() = nullptr;
 };
 
@@ -36,12 +39,13 @@ PassState& S() {
 
 } // namespace
 
-int DrawPasses::Add(int order, std::function<void()> pass) {
+int DrawPasses::Add(int order, std::function<void()> pass, std::function<bool()> covers) {
     PassState& s = S();
     int id = s.nextId++;
     auto at = std::upper_bound(s.passes.begin(), s.passes.end(), order,
                                [](int o, const Pass& p) { return o < p.order; });
-    s.passes.insert(at, Pass{id, order, std::make_shared<std::function<void()>>(std::move(pass))});
+    s.passes.insert(
+        at, Pass{id, order, std::make_shared<std::function<void()>>(std::move(pass)), std::move(covers)});
     return id;
 }
 
@@ -59,16 +63,34 @@ bool DrawPasses::InFrame() {
     return S().inFrame;
 }
 
+bool DrawPasses::Hidden() {
+    return S().hidden;
+}
+
+uint64_t DrawPasses::FrameNumber() {
+    return S().frame;
+}
+
 void DrawPasses::RenderFrame(bool present) {
     SDL_Renderer* r = RenderDevice::Renderer();
     PassState& s = S();
     if (!r || s.inFrame) return;
     s.inFrame = true;
+    ++s.frame;
     SoftwareCopyCache::NextFrame();
     TextureLoader::NextFrame();
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
-    if (!s.covers || !s.covers()) {
+    // The last pass that paints every pixel hides what the passes before it would draw.
+    size_t firstShown = 0;
+    bool covered = false;
+    for (size_t i = s.passes.size(); i-- > 0 && !covered;) {
+        if (s.passes[i].covers && s.passes[i].covers()) {
+            firstShown = i;
+            covered = true;
+        }
+    }
+    if (!covered && (!s.covers || !s.covers())) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         if (DrawList::Recording()) DrawList::Add({nullptr, {}, {}, {0, 0, 0, 1}, true});
@@ -83,11 +105,13 @@ void DrawPasses::RenderFrame(bool present) {
         auto it = std::find_if(s.passes.begin(), s.passes.end(), [id](const Pass& p) { return p.id == id; });
         if (it == s.passes.end()) continue;
         auto draw = it->draw; // the pass may remove itself while running
+        s.hidden = i < firstShown;
         try {
             (*draw)();
         } catch (const std::exception& e) {
             Log::Error(std::string("a draw pass failed: ") + e.what());
         }
+        s.hidden = false;
         SDL_SetRenderTarget(r, nullptr);
         SDL_RenderSetClipRect(r, nullptr);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 namespace eng {
@@ -7,7 +8,10 @@ namespace eng {
 /// passes with Graphics::AddDrawPass.
 class DrawPasses {
 public:
-    static int Add(int order, std::function<void()> pass);
+    /// `covers`, when given, tells before each frame whether the pass will paint every pixel of the output
+    /// with opaque colour; the passes before the last one that does then run with drawing off (their
+    /// bookkeeping, such as renderer visibility, goes on) and the frame is not cleared.
+    static int Add(int order, std::function<void()> pass, std::function<bool()> covers = {});
     static void Remove(int id);
     /// Clears the output and runs every pass in order; presents when drawing into a window and `present`.
     static void RenderFrame(bool present);
@@ -16,6 +20,10 @@ public:
     static void SetCoverTest(bool (*covers)());
     /// True while a frame is being drawn.
     static bool InFrame();
+    /// True while a pass runs whose pixels a later pass paints over completely: drawing calls do nothing.
+    static bool Hidden();
+    /// Frames drawn so far (a frame's number while it is drawn).
+    static uint64_t FrameNumber();
 };
 
 } // namespace eng

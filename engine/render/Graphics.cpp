@@ -38,7 +38,7 @@ std::vector<int>& IndexBuffer() {
 
 void Submit(const Texture* texture, const SDL_Vertex* v, int n, const int* idx, int ni) {
     SDL_Renderer* r = RenderDevice::Renderer();
-    if (!r || n <= 0) return;
+    if (!r || n <= 0 || DrawPasses::Hidden()) return;
     SDL_Texture* native = nullptr;
     if (texture) {
         native = texture->Native();
@@ -101,7 +101,7 @@ bool OffScreen(const Vec2 c[4]) {
 
 void QuadWith(const Texture* texture, const Vec2 c[4], const Vec2 uv[4], Color tint) {
     SDL_Color col = ToSdl(tint);
-    if (col.a == 0 || OffScreen(c)) return;
+    if (col.a == 0 || DrawPasses::Hidden() || OffScreen(c)) return;
     if (DrawList::Recording())
         DrawList::Add({texture, {c[0], c[1], c[2], c[3]}, {uv[0], uv[1], uv[2], uv[3]}, tint});
     if (CopyAsRect(texture, c, uv, col)) return;
@@ -187,6 +187,20 @@ void DrawRadial(const Texture* texture, const QuadFrame& f, Color tint, float am
 
 int Graphics::AddDrawPass(int order, std::function<void()> pass) {
     return DrawPasses::Add(order, std::move(pass));
+}
+
+int Graphics::AddDrawPass(int order, std::function<void()> pass, std::function<bool()> coversOutput) {
+    return DrawPasses::Add(order, std::move(pass), std::move(coversOutput));
+}
+
+bool Graphics::QuadCoversOutput(const Vec2 c[4]) {
+    if (c[0].x != c[1].x || c[2].x != c[3].x || c[1].y != c[2].y || c[0].y != c[3].y) return false;
+    const float w = static_cast<float>(ScreenWidth()), h = static_cast<float>(ScreenHeight());
+    // The renderer cuts the rectangle to whole pixels.
+    const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+    const float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
+    return x0 <= 0 && y0 <= 0 && std::floor(x1 - x0) + std::floor(x0) >= w &&
+           std::floor(y1 - y0) + std::floor(y0) >= h;
 }
 
 void Graphics::RemoveDrawPass(int id) {

@@ -31,6 +31,9 @@ public:
     /// Adds a pass drawn every frame in ascending `order` (world cameras 0, UI 100, overlays 200+);
     /// returns an id for RemoveDrawPass.
     static int AddDrawPass(int order, std::function<void()> pass);
+    /// The same with a test, asked before each frame, whether the pass will paint every pixel of the output
+    /// with opaque colour: what earlier passes would draw under it is then not drawn.
+    static int AddDrawPass(int order, std::function<void()> pass, std::function<bool()> coversOutput);
     /// Removes a pass added before; unknown ids are ignored.
     static void RemoveDrawPass(int id);
 
@@ -59,6 +62,10 @@ public:
                          int hAlign, int vAlign, bool wrap);
     /// The size in pixels the text takes at `fontPx`; with `wrapWidthPx` > 0 lines are broken to that width.
     static Vec2 MeasureText(const std::string& utf8, float fontPx, float wrapWidthPx = 0);
+
+    /// True when an axis-aligned quad, as the renderer cuts it to whole pixels, covers every pixel of the
+    /// output.
+    static bool QuadCoversOutput(const Vec2 cornersPx[4]);
 
     /// Window drawable size in pixels (render target size when drawing offscreen).
     static int ScreenWidth();

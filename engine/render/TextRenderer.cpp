@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawPasses.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NativeTexture.h"
@@ -242,7 +243,7 @@ Vec2 Graphics::MeasureText(const std::string& utf8, float fontPx, float wrapWidt
 
 void Graphics::DrawText(const std::string& utf8, float fontPx, Color color, const Vec2 cornersPx[4],
                         int hAlign, int vAlign, bool wrap) {
-    if (!RenderDevice::Renderer() || utf8.empty() || color.a <= 0) return;
+    if (!RenderDevice::Renderer() || utf8.empty() || color.a <= 0 || DrawPasses::Hidden()) return;
     // The box's own frame: x along its bottom edge, y up its left edge (the box may be rotated).
     Vec2 xAxis = cornersPx[3] - cornersPx[0], yAxis = cornersPx[1] - cornersPx[0];
     const float boxW = xAxis.Length(), boxH = yAxis.Length();

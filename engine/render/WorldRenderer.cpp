@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawPasses.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PictureCheck.h"
@@ -135,16 +136,9 @@ bool FirstItemCoversOutput(const Camera& cam) {
     const SpriteRenderer& r = *s.items.front().renderer;
     const Texture* texture = r.sprite()->texture;
     if (!texture || !texture->Native() || !texture->Opaque() || r.color().a < 1) return false;
-    const float w = static_cast<float>(Graphics::ScreenWidth()),
-                h = static_cast<float>(Graphics::ScreenHeight());
     Vec2 c[4];
-    CornersOf(cam, r, h, c);
-    if (c[0].x != c[1].x || c[2].x != c[3].x || c[1].y != c[2].y || c[0].y != c[3].y) return false;
-    // The renderer cuts the rectangle to whole pixels.
-    const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
-    const float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
-    return x0 <= 0 && y0 <= 0 && std::floor(x1 - x0) + std::floor(x0) >= w &&
-           std::floor(y1 - y0) + std::floor(y0) >= h;
+    CornersOf(cam, r, static_cast<float>(Graphics::ScreenHeight()), c);
+    return Graphics::QuadCoversOutput(c);
 }
 
 void DrawItems(const Camera& cam) {
@@ -256,8 +250,10 @@ void WorldRenderer::DrawCamera(Camera& cam) {
     s.effects.erase(
         std::remove_if(s.effects.begin(), s.effects.end(), [](PostEffect* e) { return !e->enabled(); }),
         s.effects.end());
-    Texture* frame = s.effects.empty() ? nullptr : TargetTexture(0);
     CollectItems(cam);
+    // Under a later picture that covers the whole output only visibility counts.
+    if (DrawPasses::Hidden()) return;
+    Texture* frame = s.effects.empty() ? nullptr : TargetTexture(0);
     if (frame) {
         SDL_SetRenderTarget(r, frame->Native());
         Clear(r, cam.clearsBackground() ? cam.backgroundColor() : Color::Clear());

@@ -42,6 +42,9 @@ public:
     Color DrawColor(float groupAlpha) const;
     /// Draws the element; `groupAlpha` is the combined opacity of the canvas groups above it.
     virtual void DrawGraphic(float /*groupAlpha*/) {}
+    /// True when drawing it (at `groupAlpha`) paints every pixel of the output with opaque colour, so that
+    /// nothing drawn before it shows.
+    virtual bool CoversOutput(float /*groupAlpha*/) const { return false; }
 
     /// Every enabled graphic on an active object, in no particular order (ray casts test these first
     /// and order only the few hits). Subclasses overriding OnEnable/OnDisable call the base.

@@ -110,6 +110,17 @@ void Image::DrawGraphic(float groupAlpha) {
         Graphics::DrawSprite(_sprite, corners, c);
 }
 
+bool Image::CoversOutput(float groupAlpha) const {
+    if (!rectTransform() || DrawColor(groupAlpha).a < 1) return false;
+    if (_type == Type::Filled && _fillAmount < 1) return false;
+    // Opacity is known once the picture has loaded (it loads on its first draw).
+    if (_sprite && (!_sprite->texture || !_sprite->texture->Native() || !_sprite->texture->Opaque()))
+        return false;
+    Vec2 corners[4];
+    WindowCornersOf(DrawRect(), corners);
+    return Graphics::QuadCoversOutput(corners);
+}
+
 void Image::Reflect(Fields& f) {
     ReflectGraphic(f);
     f.Field("sprite", _spriteRef);

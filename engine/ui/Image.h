@@ -44,6 +44,8 @@ public:
     void SetNativeSize();
 
     void DrawGraphic(float groupAlpha) override;
+    /// A whole, unrotated, opaque picture (or plain colour) over the whole output.
+    bool CoversOutput(float groupAlpha) const override;
     void Reflect(Fields& f);
     void Awake() override;
     static void Operations(OperationTable<Image>& ops);

@@ -6,6 +6,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/core/Automation.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/SpriteRenderer.h"
@@ -151,4 +152,39 @@ TEST_F(FrameTest, AutomationFindsSpritesThroughTheMainCameraAndChainsTheRest) {
     ASSERT_TRUE(hooks.screenPointOf(GameObject::Create("Panel"), p));
     EXPECT_EQ(p, (Vec2{-1, -1}));
     hooks = saved;
+}
+
+TEST_F(FrameTest, APassThatCoversTheOutputHidesWhatIsDrawnBeforeIt) {
+    const Vec2 corner[4] = {{0, 50}, {0, 0}, {50, 0}, {50, 50}};
+    const Vec2 whole[4] = {{0, kHeight}, {0, 0}, {kWidth, 0}, {kWidth, kHeight}};
+    bool covers = true;
+    int underRuns = 0;
+    const int under = Graphics::AddDrawPass(0, [&] {
+        ++underRuns;
+        Graphics::FillQuad(corner, {1, 0, 0, 1});
+    });
+    const int over = Graphics::AddDrawPass(
+        100,
+        [&] {
+            Graphics::FillQuad(whole, {0, 0, 1, 1});
+        },
+        [&] { return covers; });
+    const int top = Graphics::AddDrawPass(200, [&] { Graphics::FillQuad(corner, {0, 1, 0, 1}); });
+    struct Case {
+        bool covers;
+        size_t calls; // recorded drawing calls, the frame's clear included
+    };
+    for (const Case c : {Case{true, 2}, Case{false, 4}}) {
+        covers = c.covers;
+        underRuns = 0;
+        DrawList::Record(true);
+        DrawPasses::RenderFrame(false);
+        EXPECT_EQ(DrawList::Calls().size(), c.calls) << "covers " << c.covers;
+        EXPECT_EQ(underRuns, 1) << "the hidden pass still runs";
+        EXPECT_EQ(Pixel(100, 100), 0x0000FFu);
+        EXPECT_EQ(Pixel(10, 10), 0x00FF00u) << "a later pass draws over the cover";
+    }
+    DrawList::Record(false);
+    for (int pass : {under, over, top})
+        Graphics::RemoveDrawPass(pass);
 }

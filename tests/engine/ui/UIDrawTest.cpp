@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -54,4 +56,44 @@ TEST(UIDraw, ImagesFillsAndChineseTextDrawIntoAScreenshot) {
     EXPECT_TRUE(Graphics::Screenshot(path));
     EXPECT_TRUE(std::filesystem::exists(path));
     if (!std::getenv("DG_KEEP_SHOTS")) std::filesystem::remove(path);
+}
+
+// An opaque picture over the whole screen hides the world and the elements under it: they are not drawn.
+TEST(UIDraw, AnOpaqueFullScreenImageHidesWhatLiesUnderIt) {
+    World::Reset();
+    EngineOptions o;
+    o.headless = true;
+    o.noRender = false;
+    o.screenWidth = 640;
+    o.screenHeight = 360;
+    Engine::Init(o);
+    if (!Graphics::IsDrawing()) GTEST_SKIP() << "no renderer in this environment";
+    const Vec2 world[4] = {{0, 100}, {0, 0}, {100, 0}, {100, 100}};
+    const int worldPass = Graphics::AddDrawPass(0, [&] { Graphics::FillQuad(world, {1, 0, 0, 1}); });
+    GameObject* canvas = GameObject::Create("UICanvas", nullptr, true);
+    canvas->AddComponent<Canvas>();
+    auto add = [&](const char* name) {
+        GameObject* go = GameObject::Create(name, canvas->transform(), true);
+        go->rectTransform()->SetSizeDelta({300, 200});
+        return go->AddComponent<Image>();
+    };
+    add("Below")->SetColor({0, 1, 0, 1});
+    Image* cover = add("Cover");
+    cover->rectTransform()->SetAnchorMin({0, 0});
+    cover->rectTransform()->SetAnchorMax({1, 1});
+    cover->rectTransform()->SetSizeDelta({0, 0});
+    add("Above")->SetColor({1, 1, 0, 1});
+    struct Case {
+        float coverAlpha;
+        size_t calls; // recorded drawing calls, the frame's clear included
+    };
+    for (const Case c : {Case{1, 2}, Case{0.5f, 5}}) {
+        cover->SetColor({0, 0, 1, c.coverAlpha});
+        DrawList::Record(true);
+        Engine::Frame();
+        EXPECT_EQ(DrawList::Calls().size(), c.calls) << "cover alpha " << c.coverAlpha;
+    }
+    DrawList::Record(false);
+    Graphics::RemoveDrawPass(worldPass);
+    World::Reset();
 }
