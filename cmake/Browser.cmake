@@ -31,6 +31,7 @@ target_compile_definitions(engine_deps INTERFACE DG_SOURCE_DIR="/")
 # The desktop's files for what differs per platform; the browser has its Browser*.cpp beside each.
 set(DG_DESKTOP_ONLY
     engine/audio/DesktopAudioLibraryNoise.cpp
+    engine/core/AllocatorTuning.cpp
     engine/core/BackgroundWork.cpp
     engine/core/ParallelJobs.cpp
     engine/core/EngineLoop.cpp

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/AllocatorTuning.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -43,6 +44,7 @@ void ApplyLayerNames() {
 } // namespace
 
 bool Engine::Init(const EngineOptions& options) {
+    TuneAllocator();
     EngineState& e = E();
     e.options = options;
     e.quit = false;
