@@ -275,10 +275,20 @@ void Graphics::DrawMesh(const Texture* texture, const Vertex* vertices, int vert
     if (!RenderDevice::Renderer() || vertexCount <= 0) return;
     auto& v = VertexBuffer();
     v.resize(static_cast<size_t>(vertexCount));
+    // SDL's software triangles sample the texel at uv * size without clamping, so a coordinate of 1
+    // reads one column (or one row, past the picture's last byte) beyond the pixels: texture
+    // coordinates are kept within the centres of the outermost texels.
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (texture && texture->width() > 0 && texture->height() > 0) {
+        u0 = 0.5f / static_cast<float>(texture->width());
+        v0 = 0.5f / static_cast<float>(texture->height());
+        u1 = 1 - u0;
+        v1 = 1 - v0;
+    }
     for (int i = 0; i < vertexCount; ++i)
         v[i] = {{vertices[i].position.x, vertices[i].position.y},
                 ToSdl(vertices[i].color),
-                {vertices[i].uv.x, vertices[i].uv.y}};
+                {std::clamp(vertices[i].uv.x, u0, u1), std::clamp(vertices[i].uv.y, v0, v1)}};
     Submit(texture, v.data(), vertexCount, indices, indexCount);
 }
 
