@@ -59,12 +59,15 @@ TEST(FloatTextTest, ParsesLikeFromChars) {
     for (const Case& c : cases) {
         float v = -123;
         EXPECT_EQ(Parse(c.text, v), c.result) << c.text;
-        if (c.result == ParseResult::Ok) EXPECT_EQ(v, c.value) << c.text;
+        if (c.result == ParseResult::Ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
         float stdValue = 0;
         auto [end, error] = std::from_chars(c.text, c.text + std::strlen(c.text), stdValue);
         const bool stdOk = error == std::errc{} && end == c.text + std::strlen(c.text);
-        if (c.text[0] != '+' && c.text[0] != ' ' && std::strncmp(c.text, "0x", 2) != 0)
+        if (c.text[0] != '+' && c.text[0] != ' ' && std::strncmp(c.text, "0x", 2) != 0) {
             EXPECT_EQ(stdOk, c.result == ParseResult::Ok) << c.text;
+        }
     }
     float v = 0;
     EXPECT_EQ(Parse("inf", v), ParseResult::Ok);

@@ -119,7 +119,9 @@ TEST_F(ScenarioRunTest, ExpectInactiveFailsOnAMissingObjectNamingIt) {
         auto runner = Start(std::string(c.step) + "\n");
         FramesUntilDone(*runner, 5);
         EXPECT_EQ(runner->Failed(), c.failure != nullptr) << c.step;
-        if (c.failure) EXPECT_TRUE(Log::Contains(c.failure)) << c.step;
+        if (c.failure) {
+            EXPECT_TRUE(Log::Contains(c.failure)) << c.step;
+        }
     }
     (void)shown;
 }
