@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "support/TempFolder.h"
 
 namespace {
 class WorldReset : public ::testing::EmptyTestEventListener {
@@ -37,6 +38,10 @@ class SkipReport : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // An engine started with a window (the offscreen driver's) keeps its rasterised pictures in the cache
+    // folder: the run's own, removed at the end, never the user's (children started by tests inherit it).
+    testsupport::TempFolder cache("dg-test-cache");
+    if (!cache.path().empty()) setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
     if (!std::getenv("DG_TEST_VERBOSE")) eng::Log::SetEchoToStderr(false);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new WorldReset);
