@@ -99,6 +99,10 @@ void AssemblePanel::RegisterMessage() {
     MsgCenter::AddMsgListener(SysConst::MVC_AssemblePanel, _handler);
 }
 
+void AssemblePanel::OnDestroy() {
+    if (_handler) MsgCenter::RemoveMsgListener(SysConst::MVC_AssemblePanel, _handler);
+}
+
 void AssemblePanel::OnEnter(const std::any& msg) {
     BasePanel::OnEnter(msg);
     // The part list is UI: its swipes must count although they start over UI elements.

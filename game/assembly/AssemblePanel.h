@@ -36,6 +36,8 @@ public:
     void OnEnter(const std::any& msg) override;
     /// The handler of "MVC_AssemblePanel".
     void RegisterMessage() override;
+    /// Takes its handler off the message bus, which outlives it.
+    void OnDestroy() override;
     /// Runs the swipe check while the pointer is in the bottom sixth of the screen, nothing is dragged
     /// and the mask is hidden.
     void Update() override;

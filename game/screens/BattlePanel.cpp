@@ -51,6 +51,10 @@ void BattlePanel::RegisterMessage() {
     MsgCenter::AddMsgListener(SysConst::MVC_BattlePanel, _handler);
 }
 
+void BattlePanel::OnDestroy() {
+    if (_handler) MsgCenter::RemoveMsgListener(SysConst::MVC_BattlePanel, _handler);
+}
+
 void BattlePanel::OnEnter(const std::any& msg) {
     BasePanel::OnEnter(msg);
     AudioManager::Instance()->Play(SysConst::ASSET_AUDIO_BA_BGM_01);

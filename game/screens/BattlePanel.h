@@ -29,6 +29,8 @@ public:
     void InitUIData() override;
     /// One handler on "MVC_BattlePanel".
     void RegisterMessage() override;
+    /// Takes its handler off the message bus, which outlives it.
+    void OnDestroy() override;
     /// A fresh run: music "Battle_Bgm01", bar half full, marker hidden, energy 50, flags cleared. `msg` is
     /// not read.
     void OnEnter(const std::any& msg) override;

@@ -45,6 +45,10 @@ void LevelPanel::RegisterMessage() {
     MsgCenter::AddMsgListener(SysConst::MVC_LevelPanel, _handler);
 }
 
+void LevelPanel::OnDestroy() {
+    if (_handler) MsgCenter::RemoveMsgListener(SysConst::MVC_LevelPanel, _handler);
+}
+
 void LevelPanel::OnMessage(const MessageData&) {
     // The menu store announces the gold here ("MVC_LevelPanel_UpdateGoldInfo"); this screen shows none.
 }

@@ -24,6 +24,8 @@ public:
     void InitUIData() override;
     /// One handler on "MVC_LevelPanel"; no key the game sends changes this screen.
     void RegisterMessage() override;
+    /// Takes its handler off the message bus, which outlives it.
+    void OnDestroy() override;
     /// The base enter, then every card shows its level's progress.
     void OnEnter(const std::any& msg) override;
 

@@ -50,6 +50,10 @@ void LoadingPanel::RegisterMessage() {
     MsgCenter::AddMsgListener(SysConst::MVC_LoadingPanel, _handler);
 }
 
+void LoadingPanel::OnDestroy() {
+    if (_handler) MsgCenter::RemoveMsgListener(SysConst::MVC_LoadingPanel, _handler);
+}
+
 void LoadingPanel::OnMessage(const MessageData& data) {
     if (data.Key == SysConst::MVC_LoadingPanel_UpdateProgress) {
         if (const int32_t* value = data.ValuesAs<int32_t>())

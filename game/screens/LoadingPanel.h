@@ -24,6 +24,8 @@ public:
     void InitUIData() override;
     /// Listens on "MVC_LoadingPanel" for the progress and end messages.
     void RegisterMessage() override;
+    /// Takes its handler off the message bus, which outlives it.
+    void OnDestroy() override;
     /// Shows the panel, restarts the cover's fade and, with a message, the bar's own filling.
     void OnEnter(const std::any& msg) override;
     /// Fill of the bar = `value` / 100.

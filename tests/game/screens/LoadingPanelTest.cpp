@@ -94,3 +94,12 @@ TEST_F(LoadingPanelTest, TheEndMessagePopsTheTopPanel) {
     EXPECT_TRUE(ui->StackPanels().empty());
 }
 } // namespace
+
+TEST_F(LoadingPanelTest, ADestroyedPanelLeavesTheMessageBus) {
+    LoadingPanel* panel = Enter({});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(MsgCenter::ListenerCount(SysConst::MVC_LoadingPanel), 1u);
+    eng::World::DestroyNow(panel->gameObject());
+    EXPECT_EQ(MsgCenter::ListenerCount(SysConst::MVC_LoadingPanel), 0u);
+    Send(SysConst::MVC_LoadingPanel_UpdateProgress, int32_t{37}); // reaches nothing that is gone
+}
