@@ -116,7 +116,9 @@ void TestHttpsServer::Serve() {
         if (poll(&p, 1, 20) <= 0) continue;
         const int fd = accept4(_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
-        timeval tv{2, 0}; // a stuck client cannot hold the server for long
+        // A stuck client cannot hold the server for long; a slow one (a sanitizer build on a busy machine,
+        // taking seconds for the TLS handshake) is still served.
+        timeval tv{10, 0};
         setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
         setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
         HandleConnection(fd);
