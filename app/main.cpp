@@ -56,8 +56,12 @@ int main(int argc, char** argv) {
             return Usage(script + ": its \"# args:\" line: " + *why);
         if (!fromFile.options.script.empty())
             return Usage(script + ": its \"# args:\" line names a --script");
+        const bool noRenderAsked = line.options.noRender;
         line = fromFile;
         ParseFlags(args, line);
+        // A scenario's --no-render skips only the frames nobody sees: run in a window or a web page, where
+        // every frame is seen, the scenario is drawn as it plays.
+        if (!line.options.headless && !noRenderAsked) line.options.noRender = false;
 
         std::string error;
         auto steps = eng::ParseScenario(*text, error);

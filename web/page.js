@@ -58,11 +58,22 @@
     onAbort: (what) => fail('the game stopped: ' + what),
   };
 
-  // Scenario runs (browser tests): the scenario is a file served beside the page.
+  // Scenario runs (browser tests): the scenario is a file served beside the page, and the reference
+  // pictures its picture checks name are in ref/ beside it, as for the desktop runner. Its screenshots and
+  // the pictures of failed checks go to /shots, where the test runner collects them.
   const scenario = params.get('scenario');
+  const fetchOk = (url) => fetch(url).then((r) => { if (!r.ok) throw new Error(url + ': HTTP ' + r.status); return r; });
   const scenarioReady = scenario && /^\/[A-Za-z0-9_./-]{1,200}$/.test(scenario) && !scenario.includes('..')
-    ? fetch(scenario).then((r) => { if (!r.ok) throw new Error('HTTP ' + r.status); return r.text(); })
-        .then((t) => { Module.dgScenarioText = t; args.push('--script', '/tmp/scenario.scn'); })
+    ? fetchOk(scenario).then((r) => r.text()).then((t) => {
+      Module.dgScenarioText = t;
+      args.push('--script', '/tmp/scenario.scn', '--out', '/shots');
+      const refDir = scenario.slice(0, scenario.lastIndexOf('/') + 1) + 'ref/';
+      const names = [...new Set([...t.matchAll(/^\s*expect-picture\s+([A-Za-z0-9_-]{1,100})/gm)].map((m) => m[1]))];
+      Module.dgReferencePictures = {};
+      // A missing reference is the scenario's own failure to report, not the page's.
+      return Promise.all(names.map((n) => fetch(refDir + n + '.png').then((r) => (r.ok ? r.arrayBuffer() : null))
+        .then((b) => { if (b) Module.dgReferencePictures[n + '.png'] = new Uint8Array(b); })));
+    })
     : Promise.resolve();
 
   // Sound may start only after a touch; the first one also asks for the whole screen where allowed.

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 
 namespace eng {
 namespace {
@@ -74,6 +75,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dg_frame_times_reset() {
 }
 
 int Engine::Run() {
+    // A scenario run keeps the timing of a headless one, frame for frame: the virtual clock (Step) and
+    // scene loads that finish in the frame they are asked for.
+    if (!Options().script.empty()) SceneManager::SetLoadsFinishAtOnce(true);
     g_last = std::chrono::steady_clock::now();
     emscripten_set_main_loop(Step, 0, 1); // unwinds out of main; the browser calls Step from now on
     return ExitCode();

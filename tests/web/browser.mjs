@@ -20,13 +20,13 @@ const types = {
 };
 
 /// Serves `site` on 127.0.0.1 (port chosen by the system), plus the in-memory files of `extra`
-/// (address path -> text). Resolves to { url, close, setExtra }.
+/// (address path -> text or bytes). Resolves to { url, close, setExtra }.
 export function serve(site, extra = new Map()) {
   const root = path.resolve(site);
   const server = http.createServer((req, res) => {
     const urlPath = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     if (extra.has(urlPath)) {
-      res.writeHead(200, { 'content-type': types['.scn'], 'cache-control': 'no-store' });
+      res.writeHead(200, { 'content-type': types[path.extname(urlPath)] || types['.scn'], 'cache-control': 'no-store' });
       res.end(extra.get(urlPath));
       return;
     }

@@ -33,9 +33,9 @@ for (let i = 0; i < argv.length; i++) {
 if (!opts.scenario) usage('--scenario is needed');
 if (!fs.existsSync(path.join(opts.site, 'index.html'))) usage(`no site in ${opts.site}: run scripts/build --web`);
 
-/// Reads a scenario: its text for the page (screenshots go to the page's /shots) and the page parameters
-/// from its "# args:" line. Headless flags mean nothing here: the page always draws, the scenario clock
-/// steps one frame per browser frame.
+/// Reads a scenario: its text for the page (its screenshots go to the page's /shots) and the page
+/// parameters from its "# args:" line. Headless flags mean nothing here: the page always draws, the
+/// scenario clock steps one frame per browser frame.
 function loadScenario(file) {
   const text = fs.readFileSync(file, 'utf8');
   const lines = text.split('\n');
@@ -53,16 +53,36 @@ function loadScenario(file) {
       else throw new Error(`${file}: the browser runner does not know the flag ${w}`);
     }
   }
-  const pageText = lines.map((l) => {
-    const m = /^(\s*screenshot\s+)(\S+)(.*)$/.exec(l);
-    return m ? `${m[1]}/shots/${path.basename(m[2])}${m[3]}` : l;
+  // The reference pictures its picture checks name, from ref/ beside it (the page fetches them from
+  // beside the scenario's address).
+  const references = new Map();
+  for (const m of text.matchAll(/^\s*expect-picture\s+(\S+)/gm)) {
+    const ref = path.join(path.dirname(file), 'ref', `${m[1]}.png`);
+    if (fs.existsSync(ref)) references.set(`${m[1]}.png`, fs.readFileSync(ref));
+  }
+  return { text: withBrowserTolerance(text), references, params, width, height, name: path.basename(file) };
+}
+
+// The page draws through WebGL, which puts pictures at fractions of a pixel where the desktop's software
+// renderer (which made the reference pictures) snaps them to whole ones: edges land a pixel apart. A picture
+// check allows at least this share of differing pixels here (the desktop's own default is 0.5 %); a wrong
+// or missing element differs far more.
+const browserTolerancePercent = 1.0;
+function withBrowserTolerance(text) {
+  return text.split('\n').map((l) => {
+    const m = /^(\s*)expect-picture\s+(.*?)\s*$/.exec(l);
+    if (!m) return l;
+    const args = m[2].split(/\s+/);
+    if (args.length === 1 || args.length === 5) args.push(String(browserTolerancePercent));
+    else args[args.length - 1] = String(Math.max(Number(args[args.length - 1]), browserTolerancePercent));
+    return `${m[1]}expect-picture ${args.join(' ')}`;
   }).join('\n');
-  return { text: pageText, params, width, height, name: path.basename(file) };
 }
 
 async function runOne(browser, server, scn, index) {
   const route = `/__scenario/${index}-${scn.name}`;
   server.extra.set(route, scn.text);
+  for (const [name, bytes] of scn.references) server.extra.set(`/__scenario/ref/${name}`, bytes);
   const params = { ...scn.params, scenario: route };
   if (opts.lang) params.lang = opts.lang;
   if (opts.platform) params.platform = opts.platform;

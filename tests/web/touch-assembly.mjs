@@ -55,6 +55,21 @@ async function nextFrames(page, n = 1) {
 // The garage's hint for the next part is up (active; it need not be on the screen).
 const hint = (page, name) => until(`the hint ${name}`, async () => (await query(page, 'object', name)).found);
 
+// A finger can take a part only once the garage takes touches again (its mask, up while the part list
+// slides to the next page, is gone) and the part stands still under it.
+async function settled(page, kind, name) {
+  let last = null, still = 0;
+  return until(`${name} to stand still with the part list free`, async () => {
+    await nextFrames(page, 1);
+    const masked = (await query(page, 'object', 'AssemblePanel/MaskImg')).found;
+    const q = await query(page, kind, name);
+    const same = last && q.shown && q.onScreen && Math.abs(q.x - last.x) < 0.5 && Math.abs(q.y - last.y) < 0.5;
+    last = q;
+    still = !masked && same ? still + 1 : 0;
+    return still >= 3 ? q : null;
+  });
+}
+
 let step = 0;
 function pass(text) { console.log(`touch step ${++step}: ${text}`); }
 
@@ -84,12 +99,22 @@ async function drag(page, cdp, from, to) {
   await nextFrames(page, 2);
 }
 
-async function dragPart(page, cdp, sprite, grid) {
-  const from = await shown(page, 'sprite', sprite);
-  const to = await shown(page, 'object', grid);
+// Drags a part of the list onto its slot, then waits for what the garage shows when the slot took it
+// (`took`: a description and a check).
+async function dragPart(page, cdp, sprite, grid, [what, took]) {
+  const from = await settled(page, 'sprite', sprite);
+  const to = await settled(page, 'object', grid);
   await drag(page, cdp, from, to);
-  pass(`dragged ${sprite} onto ${grid} (${from.x.toFixed(0)},${from.y.toFixed(0)} -> ${to.x.toFixed(0)},${to.y.toFixed(0)})`);
+  try {
+    await until(what, took, 20000);
+  } catch {
+    throw new Error(`${sprite} dropped on ${grid} (${from.x.toFixed(0)},${from.y.toFixed(0)} -> ` +
+      `${to.x.toFixed(0)},${to.y.toFixed(0)}) was not taken: no ${what}`);
+  }
+  pass(`dragged ${sprite} onto ${grid}: ${what}`);
 }
+const hintGone = (page, name) => [`end of the hint ${name}`, async () => !(await query(page, 'object', name)).found];
+const hintUp = (page, name) => [`hint ${name}`, async () => (await query(page, 'object', name)).found];
 
 let status = 1;
 const server = await serve(opts.site);
@@ -106,26 +131,16 @@ try {
   pass('tapped the start button');
   await shown(page, 'object', 'AssemblePanel');
   await hint(page, 'BodyTip');
-  await gameSleep(page, 0.5);
-  await dragPart(page, cdp, 'Body02', 'BadyGrid');
-  await hint(page, 'WhellLeftTipAni');
-  await gameSleep(page, 0.5);
-  await dragPart(page, cdp, 'Wheel01', 'RightWhellGrid');
-  await gameSleep(page, 0.3);
-  await dragPart(page, cdp, 'Wheel01', 'LeftWhellGrid');
-  await hint(page, 'ArmTip');
-  await gameSleep(page, 0.5);
-  await dragPart(page, cdp, 'Arm00', 'ArmGrid');
-  await hint(page, 'SArmTip');
-  await gameSleep(page, 0.5);
-  await dragPart(page, cdp, 'SArm00', 'SArmGrid');
-  await hint(page, 'BucketTip');
-  await gameSleep(page, 0.5);
+  await dragPart(page, cdp, 'Body02', 'BadyGrid', hintGone(page, 'BodyTip'));
+  await dragPart(page, cdp, 'Wheel01', 'RightWhellGrid', hintGone(page, 'WhellRightTipAni'));
+  await dragPart(page, cdp, 'Wheel01', 'LeftWhellGrid', hintUp(page, 'ArmTip'));
+  await dragPart(page, cdp, 'Arm00', 'ArmGrid', hintUp(page, 'SArmTip'));
+  await dragPart(page, cdp, 'SArm00', 'SArmGrid', hintUp(page, 'BucketTip'));
   if (opts.screenshots) {
     fs.mkdirSync(opts.screenshots, { recursive: true });
     await page.screenshot({ path: path.join(opts.screenshots, 'touch-assembly.png') });
   }
-  await dragPart(page, cdp, 'Bucket02', 'BucketGrid');
+  await dragPart(page, cdp, 'Bucket02', 'BucketGrid', hintGone(page, 'BucketTip'));
   const wanted = 'assembled vehicle: Body02 Wheel01 Wheel01 Arm00 SArm00 Bucket02';
   await until(`the log line "${wanted}"`, async () => log.some((l) => l.includes(wanted)), 60000);
   pass('the vehicle is assembled');
