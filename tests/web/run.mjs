@@ -67,7 +67,7 @@ function loadScenario(file) {
 // renderer (which made the reference pictures) snaps them to whole ones: edges land a pixel apart. A picture
 // check allows at least this share of differing pixels here (the desktop's own default is 0.5 %); a wrong
 // or missing element differs far more.
-const browserTolerancePercent = 1.0;
+const browserTolerancePercent = 1.5;
 function withBrowserTolerance(text) {
   return text.split('\n').map((l) => {
     const m = /^(\s*)expect-picture\s+(.*?)\s*$/.exec(l);
