@@ -53,10 +53,8 @@ void RipperShader::BuildMesh(const eng::Material& m, int width, int height, floa
             eng::Vertex& v = _vertices[k++];
             // Distances are in screen heights, so one unit is `h` pixels along both axes.
             v.position = {cx + d * _cos[j] * h, cy - d * _sin[j] * h};
-            const float sx = v.position.x + shift * _cos[j] * h, sy = v.position.y - shift * _sin[j] * h;
-            // At most the centre of the last pixel: SDL's software triangles read one pixel past the
-            // picture's end for a coordinate of exactly 1.
-            v.uv = {std::clamp(sx / w, 0.0f, (w - 0.5f) / w), std::clamp(sy / h, 0.0f, (h - 0.5f) / h)};
+            // Past the picture's edges the mesh samples its edge texels (Graphics::DrawMesh keeps them).
+            v.uv = {(v.position.x + shift * _cos[j] * h) / w, (v.position.y - shift * _sin[j] * h) / h};
         }
     }
 }

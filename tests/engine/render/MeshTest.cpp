@@ -30,8 +30,11 @@ TEST_F(RenderTest, MeshCoordinatesAtThePicturesEdgesSampleItsEdgeTexels) {
         uint32_t want;
     };
     // The right edge of the top row is green, not the start of the row below; the bottom-right corner is
-    // white, not whatever lies past the picture's last pixel.
-    const Case cases[] = {{{0, 0}, 0xFF0000}, {{1, 0}, 0x00FF00}, {{0, 1}, 0x0000FF}, {{1, 1}, 0xFFFFFF}};
+    // white, not whatever lies past the picture's last pixel. Coordinates past the edges (a mesh reaching
+    // beyond the screen) sample the nearest edge texel.
+    const Case cases[] = {{{0, 0}, 0xFF0000},      {{1, 0}, 0x00FF00},        {{0, 1}, 0x0000FF},
+                          {{1, 1}, 0xFFFFFF},      {{1.4f, -0.3f}, 0x00FF00}, {{-0.2f, 1.6f}, 0x0000FF},
+                          {{1.5f, 1.5f}, 0xFFFFFF}};
     for (const Case& c : cases) {
         std::vector<Vertex> v(3);
         v[0].position = {40, 40};
