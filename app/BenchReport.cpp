@@ -1,7 +1,6 @@
 // The --bench report: start-up, per-scene frame costs against a bare Box2D step of the same bodies, drawn
 // frames at 1920x1080 in the software renderer, scene builds, save-store latency and peak memory, all
 // measured in this one process.
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +25,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/ProcessAge.h"
 #include "engine/store/SaveKey.h"
 #include "engine/store/SaveStore.h"
 #include "game/screens/LevelLauncher.h"
@@ -57,26 +56,6 @@ long g_runPeakKb = 0;
 void ResetPeak() {
     g_runPeakKb = std::max(g_runPeakKb, StatusKb("VmHWM:"));
     std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-/// Milliseconds since the kernel started this process (its start time has a resolution of one clock tick,
-/// usually 10 ms).
-double ProcessAgeMs() {
-    std::ifstream f("/proc/self/stat");
-    std::string line;
-    std::getline(f, line);
-    size_t close = line.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream in(line.substr(close + 2)); // from field 3 (state) on
-    std::string skip;
-    for (int field = 3; field < 22; ++field)
-        in >> skip;
-    unsigned long long startTicks = 0;
-    if (!(in >> startTicks)) return -1;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    double nowS = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    return (nowS - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
 }
 
 /// The level scenes the game ships, in play order, then the vehicle test scene when there is one.
@@ -234,7 +213,7 @@ void MeasureStore(Latency& save, Latency& durable, Latency& load) {
 } // namespace
 
 int RunBenchReport(const eng::EngineOptions& options, bool startOnly) {
-    const double atMain = ProcessAgeMs();
+    const double atMain = eng::ProcessAgeMs();
     auto t0 = Clock::now();
     eng::EngineOptions o = options;
     o.headless = true;
@@ -261,7 +240,7 @@ int RunBenchReport(const eng::EngineOptions& options, bool startOnly) {
     auto tFrame = Clock::now();
     eng::Engine::Frame();
     const double firstFrameMs = MsSince(tFrame);
-    const double startToFirstFrame = ProcessAgeMs();
+    const double startToFirstFrame = eng::ProcessAgeMs();
     const long rssAfterStart = StatusKb("VmRSS:");
 
     std::printf("Digger Garage speed and memory report (headless; software renderer at 1920x1080)\n\n");

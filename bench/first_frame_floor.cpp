@@ -3,36 +3,11 @@
 // with --window, and prints the milliseconds from its process start (the kernel's start time, to its
 // clock tick) to that frame. Run beside `digger-garage --bench-start`, interleaved.
 #include <SDL.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-#include <string>
 
-namespace {
-
-double ProcessAgeMs() {
-    std::ifstream f("/proc/self/stat");
-    std::string line;
-    std::getline(f, line);
-    const size_t close = line.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream in(line.substr(close + 2));
-    std::string skip;
-    for (int field = 3; field < 22; ++field)
-        in >> skip;
-    unsigned long long startTicks = 0;
-    if (!(in >> startTicks)) return -1;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowS = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    return (nowS - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
-}
-
-} // namespace
+#include "engine/platform/ProcessAge.h"
 
 int main(int argc, char** argv) {
     const bool window = argc > 1 && std::strcmp(argv[1], "--window") == 0;
@@ -52,7 +27,7 @@ int main(int argc, char** argv) {
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
     std::printf("| process start to the first frame of an empty SDL program (+-10 ms) | %.0f |\n",
-                ProcessAgeMs());
+                eng::ProcessAgeMs());
     SDL_DestroyRenderer(r);
     if (surface) SDL_FreeSurface(surface);
     if (w) SDL_DestroyWindow(w);
