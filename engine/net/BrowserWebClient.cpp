@@ -53,15 +53,6 @@ struct BrowserFetchDone {
     static void Failed(emscripten_fetch_t* fetch) { Finish(fetch, false); }
 };
 
-WebClient& WebClient::Instance() {
-    static WebClient client;
-    return client;
-}
-
-WebClient::~WebClient() {
-    Shutdown();
-}
-
 void WebClient::Submit(std::unique_ptr<WebTransfer> transfer) {
     ++_pending;
     if (transfer->response.result != WebResult::InProgress) {
@@ -87,18 +78,6 @@ void WebClient::Submit(std::unique_ptr<WebTransfer> transfer) {
     emscripten_fetch(&attr, _incoming.back()->url.c_str());
 }
 
-void WebClient::DeliverFinished() {
-    if (_finished.empty()) return;
-    std::vector<std::unique_ptr<WebTransfer>> done;
-    done.swap(_finished);
-    _pending -= done.size();
-    for (auto& t : done) {
-        if (!t->response.Ok()) LogFailure(t->url, t->response);
-        t->state->response = std::move(t->response);
-        t->state->done = true;
-    }
-}
-
 void WebClient::Shutdown() {
     // The browser keeps fetching what is in flight; its answers find no transfer and are dropped.
     for (auto& t : _incoming) {
@@ -106,10 +85,6 @@ void WebClient::Shutdown() {
         _finished.push_back(std::move(t));
     }
     _incoming.clear();
-}
-
-size_t WebClient::Pending() const {
-    return _pending;
 }
 
 } // namespace eng

@@ -95,15 +95,6 @@ void Complete(Active& a, CURLcode code) {
 
 } // namespace
 
-WebClient& WebClient::Instance() {
-    static WebClient client;
-    return client;
-}
-
-WebClient::~WebClient() {
-    Shutdown();
-}
-
 void WebClient::Submit(std::unique_ptr<WebTransfer> transfer) {
     std::unique_lock lock(_mutex);
     ++_pending;
@@ -186,21 +177,6 @@ void WebClient::Run() {
     _incoming.clear();
 }
 
-void WebClient::DeliverFinished() {
-    std::vector<std::unique_ptr<WebTransfer>> done;
-    {
-        std::lock_guard lock(_mutex);
-        if (_finished.empty()) return;
-        done.swap(_finished);
-        _pending -= done.size();
-    }
-    for (auto& t : done) {
-        if (!t->response.Ok()) LogFailure(t->url, t->response);
-        t->state->response = std::move(t->response);
-        t->state->done = true;
-    }
-}
-
 void WebClient::Shutdown() {
     {
         std::lock_guard lock(_mutex);
@@ -211,11 +187,6 @@ void WebClient::Shutdown() {
     _worker.join();
     curl_multi_cleanup(static_cast<CURLM*>(_multi));
     _multi = nullptr;
-}
-
-size_t WebClient::Pending() const {
-    std::lock_guard lock(_mutex);
-    return _pending;
 }
 
 } // namespace eng

@@ -24,7 +24,8 @@ struct WebTransfer {
 
 /// The worker thread that runs every web request (one libcurl multi handle, many transfers at once),
 /// and the queue through which finished requests come back to the main thread (CurlWebClient.cpp). In a
-/// browser the browser fetches and there is no worker (BrowserWebClient.cpp).
+/// browser the browser fetches and there is no worker (BrowserWebClient.cpp). What both share is in
+/// WebClient.cpp.
 class WebClient {
 public:
     static WebClient& Instance();
