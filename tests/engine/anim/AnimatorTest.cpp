@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -29,14 +30,8 @@ const char* kDriver = R"({
   ]
 })";
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        Engine::Init(o);
-    }
     static Animator* Make(const char* json) {
         GameObject* go = GameObject::Create("Driver");
         go->AddComponent<SpriteRenderer>();
@@ -44,10 +39,8 @@ protected:
         a->SetController(AnimatorController::Parse(nlohmann::json::parse(json), "test"));
         return a;
     }
-    static void Frames(int n, double dt = 0.1) {
-        for (int i = 0; i < n; ++i)
-            Engine::Frame(dt);
-    }
+    /// Runs `n` frames of 0.1 s.
+    static void Ticks(int n) { Frames(n, 0.1); }
 };
 } // namespace
 
@@ -56,45 +49,45 @@ TEST_F(AnimatorTest, TriggersLeadToTheirStatesAtTheNextUpdate) {
     EXPECT_EQ(a->GetCurrentStateName(), "Standby");
     a->SetTrigger("DriverCar");
     EXPECT_TRUE(a->IsInState("Standby"));
-    Frames(1);
+    Ticks(1);
     EXPECT_TRUE(a->IsInState("DriverCar"));
     a->SetTrigger("Standby");
-    Frames(1);
+    Ticks(1);
     EXPECT_TRUE(a->IsInState("Standby"));
     a->SetTrigger("BackCar");
-    Frames(1);
+    Ticks(1);
     EXPECT_TRUE(a->IsInState("BackCar"));
 }
 
 TEST_F(AnimatorTest, CheerPlaysToItsEndEvenWhileIdleIsAskedEveryFrame) {
     Animator* a = Make(kDriver);
     a->SetTrigger("DriverCar");
-    Frames(1);
+    Ticks(1);
     a->SetTrigger("HappyCar");
-    Frames(1);
+    Ticks(1);
     ASSERT_TRUE(a->IsInState("HappyCar"));
     // The driving controller asks for "Standby" every frame while nothing is pressed: it has no way out of
     // the cheer, is dropped, and does not fire later either.
     for (int i = 0; i < 3; ++i) { // 0.4 s of its 0.5 s
         a->SetTrigger("Standby");
-        Frames(1);
+        Ticks(1);
         EXPECT_TRUE(a->IsInState("HappyCar")) << "frame " << i;
     }
-    Frames(2);
+    Ticks(2);
     EXPECT_TRUE(a->IsInState("Standby"));
     a->SetTrigger("DriverCar");
-    Frames(2);
+    Ticks(2);
     EXPECT_TRUE(a->IsInState("DriverCar")); // no stale "Standby" pulls it back
 }
 
 TEST_F(AnimatorTest, AnyTransitionIntoThePlayingStateDoesNotRestartIt) {
     Animator* a = Make(kDriver);
     a->SetTrigger("DriverCar");
-    Frames(1);
-    Frames(3);
+    Ticks(1);
+    Ticks(3);
     float t = a->stateTime();
     a->SetTrigger("DriverCar");
-    Frames(1);
+    Ticks(1);
     EXPECT_TRUE(a->IsInState("DriverCar"));
     EXPECT_GT(a->stateTime(), t);
 }
@@ -103,7 +96,7 @@ TEST_F(AnimatorTest, ResetTriggerAndPlay) {
     Animator* a = Make(kDriver);
     a->SetTrigger("BackCar");
     a->ResetTrigger("BackCar");
-    Frames(1);
+    Ticks(1);
     EXPECT_TRUE(a->IsInState("Standby"));
     a->Play("HappyCar");
     EXPECT_TRUE(a->IsInState("HappyCar"));
@@ -121,12 +114,12 @@ TEST_F(AnimatorTest, FramesGoToTheSpriteRendererAtTheirRate) {
     auto* r = a->GetComponent<SpriteRenderer>();
     ASSERT_NE(r->sprite(), nullptr);
     EXPECT_EQ(r->sprite()->name, "Body00");
-    Frames(2); // 0.2 s: second frame
+    Ticks(2); // 0.2 s: second frame
     EXPECT_EQ(r->sprite()->name, "Body01");
-    Frames(2); // 0.4 s: looped
+    Ticks(2); // 0.4 s: looped
     EXPECT_EQ(r->sprite()->name, "Body00");
     a->Play("Once");
-    Frames(10);
+    Ticks(10);
     EXPECT_EQ(r->sprite()->name, "Body03"); // holds its last frame
     EXPECT_TRUE(a->IsInState("Once"));
 }
@@ -157,6 +150,6 @@ TEST_F(AnimatorTest, MissingControllerLeavesAnEmptyAnimator) {
     EXPECT_EQ(a->GetCurrentStateName(), "");
     EXPECT_TRUE(Log::Contains("ShareScene/Animator/DoesNotExist"));
     a->SetTrigger("DriverCar");
-    Frames(1); // nothing to do, nothing breaks
+    Ticks(1); // nothing to do, nothing breaks
     EXPECT_EQ(a->GetCurrentStateName(), "");
 }

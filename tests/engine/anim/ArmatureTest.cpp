@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -20,13 +21,10 @@ const char* kArmature = R"({
     "idle": {"duration": 0.5, "tracks": {"Banner": [{"t": 0, "scale": 1}, {"t": 0.5, "scale": 1.2}]}}
   }})";
 
-class ArmatureTest : public ::testing::Test {
+class ArmatureTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        Engine::Init(o);
+        EngineTest::SetUp();
         auto data = ArmatureData::Parse(nlohmann::json::parse(kArmature), "test-armature");
         ASSERT_TRUE(data);
         host = GameObject::Create("Host", nullptr, true);

@@ -10,29 +10,21 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
-
-class FollowCameraTest : public ::testing::Test {
+class FollowCameraTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        Engine::Init(o);
+        EngineTest::SetUp();
         GameObject* main = GameObject::Create("Main Camera");
         main->SetTag("MainCamera");
         main->transform()->SetPosition({0, 0, -10});
         _camera = main->AddComponent<Camera>();
         _target = GameObject::Create("Target")->transform();
         _follow = GameObject::Create("2DCMvcam")->AddComponent<FollowCamera>();
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            Engine::Frame(kFrame);
     }
     Vec3 View() const { return _camera->transform()->position(); }
 

@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/RegisterComponent.h"
 #include "engine/core/World.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -36,14 +37,11 @@ struct ByName : Component {
 };
 DG_REGISTER_COMPONENT_AS(ByName, "ComponentHooksTestByName", ComponentHooksTestByName);
 
-class ComponentHooksTest : public ::testing::Test {
+class ComponentHooksTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         g_calls.clear();
-        EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        Engine::Init(o);
+        EngineTest::SetUp();
     }
     void TearDown() override { World::Reset(); }
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -26,14 +27,11 @@ struct Recorder : Component {
     void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
 };
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         g_calls.clear();
-        EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        Engine::Init(o);
+        EngineTest::SetUp();
     }
 };
 } // namespace

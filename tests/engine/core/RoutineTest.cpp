@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -39,13 +40,10 @@ struct Runner : Component {
     }
 };
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        Engine::Init(o);
+        EngineTest::SetUp();
         runner = GameObject::Create("R")->AddComponent<Runner>();
     }
     Runner* runner = nullptr;

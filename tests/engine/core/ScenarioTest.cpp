@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenario.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -53,13 +54,10 @@ size_t HeapBytes() {
     return mallinfo2().uordblks;
 }
 
-class ScenarioRunTest : public ::testing::Test {
+class ScenarioRunTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        Engine::Init(o);
+        EngineTest::SetUp();
         Log::ClearCaptured();
     }
     void TearDown() override {

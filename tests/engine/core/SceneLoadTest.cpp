@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -72,9 +73,7 @@ protected:
         fs::create_directories(root / "Scenes");
         fs::create_directories(root / "Resources" / "ShareScene" / "UIPrefab");
         Resources::SetAssetsRoot(root);
-        EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.assetsDir = root.string();
         o.dataDir = (root / "data").string();
         Engine::Init(o);

@@ -9,6 +9,7 @@
 #include "engine/input/SwipeGesture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -16,9 +17,7 @@ namespace {
 class SwipeGestureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.screenWidth = 1280;
         o.screenHeight = 720;
         Engine::Init(o);

@@ -10,19 +10,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/OpenUrl.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
 
 namespace {
 
-class OpenUrlTest : public ::testing::Test {
+class OpenUrlTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        Engine::Init(o);
+        EngineTest::SetUp();
         ClearOpenedUrls();
     }
 };

@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/WebClient.h"
 #include "engine/net/WebRequest.h"
+#include "support/EngineTest.h"
 #include "support/TestHttpsServer.h"
 
 using namespace eng;
@@ -62,9 +63,7 @@ protected:
         fs::remove_all(dir);
     }
     void SetUp() override {
-        EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.dataDir = (dir / "data").string();
         Engine::Init(o);
         Settings::Set("net.extraCaFile", caFile);

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/WheelJoint2D.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 using physics_test::PhysicsTest;
@@ -225,10 +226,7 @@ TEST_F(PhysicsTest, InactiveObjectHasNoBody) {
 }
 
 TEST_F(PhysicsTest, EngineFixedStepsRunTheWorld) {
-    EngineOptions o;
-    o.headless = true;
-    o.noRender = true;
-    Engine::Init(o);
+    Engine::Init(testsupport::HeadlessOptions());
     Ground();
     Rigidbody2D* box = Box("Box", {0, 3});
     for (int i = 0; i < 180; ++i)

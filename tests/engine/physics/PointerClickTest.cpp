@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -19,10 +20,7 @@ struct Clicks : Component {
 } // namespace
 
 TEST(PointerClickTest, PressOnAColliderCallsOnMouseDownOfItsObjectOnly) {
-    EngineOptions o;
-    o.headless = true;
-    o.noRender = true;
-    Engine::Init(o);
+    Engine::Init(testsupport::HeadlessOptions());
     Input::Reset();
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");

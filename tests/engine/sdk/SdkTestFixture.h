@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
+#include "support/EngineTest.h"
 
 // A headless engine that believes it runs on a phone, with a fresh persistent folder and a 0.5 s ad load
 // delay.
@@ -19,9 +20,7 @@ protected:
     }
     void Start(const std::string& platform) {
         dataDir = std::filesystem::temp_directory_path() / ("dg-sdk-test-" + std::to_string(getpid()));
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.platform = platform;
         o.dataDir = dataDir.string();
         eng::Engine::Init(o);

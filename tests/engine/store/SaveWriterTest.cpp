@@ -12,6 +12,7 @@
 #include "engine/store/SaveFile.h"
 #include "engine/store/SaveQueue.h"
 #include "engine/store/SaveStore.h"
+#include "support/EngineTest.h"
 
 using eng::SaveStore;
 
@@ -20,9 +21,7 @@ namespace {
 class SaveWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.dataDir = _folder.File("data");
         eng::Engine::Init(o);
     }

@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "support/EngineTest.h"
 
 namespace uitest {
 
@@ -21,9 +22,7 @@ constexpr float kScale = 720.0f / 1080.0f;
 class UITest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.screenWidth = 1280;
         o.screenHeight = 720;
         eng::Engine::Init(o);

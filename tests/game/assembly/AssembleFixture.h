@@ -18,16 +18,14 @@
 #include "game/data/ItemTable.h"
 #include "game/data/KnapsackManager.h"
 #include "game/framework/MsgCenter.h"
+#include "support/EngineTest.h"
 
-class AssembleFixture : public ::testing::Test {
+class AssembleFixture : public testsupport::EngineTest {
 protected:
     static constexpr float kScreenW = 1920, kScreenH = 1080;
-    static constexpr double kFrame = 1.0 / 60;
 
     void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.screenWidth = static_cast<int>(kScreenW);
         o.screenHeight = static_cast<int>(kScreenH);
         o.assetsDir = std::string(DG_SOURCE_DIR) + "/assets";
@@ -67,10 +65,6 @@ protected:
         return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
     }
 
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            eng::Engine::Frame(kFrame);
-    }
     static void Seconds(double s) { Frames(static_cast<int>(s / kFrame) + 1); }
     /// One pointer step at a screen point (origin bottom-left), then one frame.
     static void Feed(eng::Vec2 p, bool down) {

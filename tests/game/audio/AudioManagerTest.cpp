@@ -15,6 +15,7 @@
 #include "game/data/Model_MenuDataProxy.h"
 #include "game/data/PlayerSave.h"
 #include "game/framework/AudioManager.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "dg-audio-XXXXXX").string();
         _data = ::mkdtemp(pattern.data());
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.dataDir = _data.string();
         eng::Engine::Init(o);
         eng::Audio::SetBackend(std::make_unique<eng::RecordingAudioBackend>());

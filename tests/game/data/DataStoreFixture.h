@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/store/SaveStore.h"
+#include "support/EngineTest.h"
 
 /// A fresh installation per test: an empty persistent folder, and an assets folder of our own whose
 /// shared Text folder holds the configuration texts a test writes (or the game's own, copied in).
@@ -32,9 +33,7 @@ protected:
     /// Starts the engine (again) on the same persistent folder: a restart of the game.
     void StartRun() {
         eng::SaveStore::Flush(); // as the quit of the run before does
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.dataDir = (_tmp / "data").string();
         const std::filesystem::path assets = eng::Resources::AssetsRoot();
         eng::Engine::Init(o);

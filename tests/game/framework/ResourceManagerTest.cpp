@@ -12,18 +12,16 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/framework/ResourceManager.h"
+#include "support/EngineTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 // A throwaway assets folder with a scene folder and the shared folder.
-class ResourceManagerTest : public ::testing::Test {
+class ResourceManagerTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        eng::Engine::Init(o);
+        EngineTest::SetUp();
         _previousRoot = eng::Resources::AssetsRoot();
         _root = fs::temp_directory_path() / ("dg-resources-" + std::to_string(::getpid()));
         fs::remove_all(_root);

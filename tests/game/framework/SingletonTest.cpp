@@ -8,6 +8,7 @@
 #include "game/framework/ComponentSingleton.h"
 #include "game/framework/DontDestory.h"
 #include "game/framework/Singleton.h"
+#include "support/EngineTest.h"
 
 namespace {
 int g_constructed = 0;
@@ -28,14 +29,8 @@ struct AudioProbe : ComponentSingleton<AudioProbe> {
     void Awake() override { ++Awakes; }
 };
 
-class ComponentSingletonTest : public ::testing::Test {
+class ComponentSingletonTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        eng::Engine::Init(o);
-    }
     static int CountNamed(const std::string& name) {
         int count = 0;
         eng::World::Visit([&](eng::GameObject* go) {

@@ -8,18 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/framework/TimeManager.h"
+#include "support/EngineTest.h"
 
 namespace {
 constexpr int64_t kSecond = 10'000'000;
 
 // Tasks are timed by a clock the test moves by hand; each Step() is one frame with one fixed step.
-class TimeManagerTest : public ::testing::Test {
+class TimeManagerTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        eng::Engine::Init(o);
+        EngineTest::SetUp();
         TimeManager::SetClock([this] { return now; });
         manager = eng::GameObject::Create("GameRoot")->AddComponent<TimeManager>();
         eng::Engine::Frame(0.001); // starts the component; no fixed step yet

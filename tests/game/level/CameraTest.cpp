@@ -4,6 +4,7 @@
 #include "LevelFixture.h"
 #include "game/level/DragCameraMove.h"
 #include "game/level/ScreenAdaptation.h"
+#include "support/EngineTest.h"
 
 TEST(ScreenAdaptationTest, NarrowScreensAreWidenedToTheLeastWidthAndWideOnesKeepTheirSize) {
     struct Case {
@@ -19,10 +20,7 @@ TEST(ScreenAdaptationTest, NarrowScreensAreWidenedToTheLeastWidthAndWideOnesKeep
         {1920, 1080, 5.4f, 5.4f},  // exactly the least width: kept
     };
     for (const Case& c : cases) {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        eng::Engine::Init(o);
+        eng::Engine::Init(testsupport::HeadlessOptions());
         eng::Platform::SetScreenSize(c.width, c.height);
         auto* follow = eng::GameObject::Create("2DCMvcam")->AddComponent<eng::FollowCamera>();
         follow->SetOrthographicSize(c.authored);

@@ -8,16 +8,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
+#include "support/EngineTest.h"
 
 /// The engine headless over the game's own assets, frames on the virtual clock at 60 a second.
-class EffectTest : public ::testing::Test {
+class EffectTest : public testsupport::EngineTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
     void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        eng::Engine::Init(o);
+        EngineTest::SetUp();
         eng::Platform::SetScreenSize(1280, 720);
         eng::Input::Reset();
         eng::Tweens::KillAll();
@@ -28,15 +25,5 @@ protected:
         eng::Time::SetTimeScale(1);
         eng::Tweens::KillAll();
         eng::Input::Reset();
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            eng::Engine::Frame(kFrame);
-    }
-    /// Runs frames until `seconds` of real time have passed.
-    static void RunSeconds(double seconds) {
-        const double end = eng::Time::realtimeSinceStartup() + seconds - 1e-9;
-        while (eng::Time::realtimeSinceStartup() < end)
-            eng::Engine::Frame(kFrame);
     }
 };

@@ -31,16 +31,12 @@
 #include "game/level/CarOperator.h"
 #include "game/level/CarPropertyManager.h"
 #include "game/util/TransformExtension.h"
+#include "support/EngineTest.h"
 
-class LevelFixture : public ::testing::Test {
+class LevelFixture : public testsupport::EngineTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
-
     void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        eng::Engine::Init(o);
+        EngineTest::SetUp();
         eng::Platform::SetScreenSize(1280, 720);
         eng::Input::Reset();
         eng::SwipeGesture::Reset();
@@ -58,10 +54,6 @@ protected:
         Model_CarDataProxy::Instance().CurrentCarDataModel.reset();
     }
 
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            eng::Engine::Frame(kFrame);
-    }
     static void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
 
     /// Ground along y = 0, the cameras, and (unless `vehicle` is false) the builder, which makes the

@@ -23,11 +23,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/framework/MsgCenter.h"
 #include "game/framework/SysConst.h"
+#include "support/EngineTest.h"
 
-class MechanismFixture : public ::testing::Test {
+class MechanismFixture : public testsupport::EngineTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
-
     struct Sent {
         std::string channel;
         std::string key;
@@ -36,9 +35,7 @@ protected:
     };
 
     void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.assetsDir = std::string(DG_SOURCE_DIR) + "/assets"; // earlier tests may have pointed elsewhere
         eng::Engine::Init(o);
         eng::Resources::ClearCache();
@@ -61,10 +58,6 @@ protected:
         eng::Physics2D::SetGravity({0, -9.81f});
     }
 
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            eng::Engine::Frame(kFrame);
-    }
     static void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
     /// Frames of exactly one fixed step each.
     static void Steps(int n) {

@@ -14,14 +14,13 @@
 #include "game/framework/LanguageManager.h"
 #include "game/screens/LanguageText.h"
 #include "game/util/TransformExtension.h"
+#include "support/EngineTest.h"
 
 namespace {
 class LanguageTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.assetsDir = std::string(DG_SOURCE_DIR) + "/assets";
         eng::Engine::Init(o);
         _wasChinese = LanguageManager::isChineseVersion;

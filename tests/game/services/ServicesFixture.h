@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
 #include "engine/sdk/SimulatedAnalyticsKit.h"
+#include "support/EngineTest.h"
 
 // A screen size in pixels and, when `safeSet`, its safe area.
 struct Screen {
@@ -33,9 +34,7 @@ protected:
         started = true;
         dataDir = std::filesystem::temp_directory_path() / ("dg-services-test-" + std::to_string(getpid()));
         std::filesystem::remove_all(dataDir);
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.platform = platform;
         o.dataDir = dataDir.string();
         o.screenWidth = screen.width;

@@ -23,12 +23,11 @@
 #include "engine/store/SaveStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/MsgCenter.h"
+#include "support/EngineTest.h"
 #include "support/TestHttpsServer.h"
 
-class GameFixture : public ::testing::Test {
+class GameFixture : public testsupport::EngineTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
-
     void SetUp() override {
         namespace fs = std::filesystem;
         std::string pattern = (fs::temp_directory_path() / "dg-game-XXXXXX").string();
@@ -74,9 +73,7 @@ protected:
 
     /// Starts the engine as the command line would: device language (`zh_CN`, `en_US`, ...) and platform.
     void Boot(const std::string& lang = "zh_CN", const std::string& platform = "linux") {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.assetsDir = _assets.string();
         o.dataDir = (_tmp / "data").string();
         o.lang = lang;
@@ -105,16 +102,6 @@ protected:
         eng::Resources::ClearCache();
     }
 
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            eng::Engine::Frame(kFrame);
-    }
-    /// Runs frames until `seconds` of real time have passed.
-    static void RunSeconds(double seconds) {
-        const double end = eng::Time::realtimeSinceStartup() + seconds - 1e-9;
-        while (eng::Time::realtimeSinceStartup() < end)
-            eng::Engine::Frame(kFrame);
-    }
     /// Every object of that name, persistent and scene objects, inactive ones included.
     static int CountObjects(const std::string& name) {
         int count = 0;

@@ -20,11 +20,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/framework/MsgCenter.h"
 #include "game/ui/UIManger.h"
+#include "support/EngineTest.h"
 
-class PanelFixture : public ::testing::Test {
+class PanelFixture : public testsupport::EngineTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
-
     void SetUp() override {
         namespace fs = std::filesystem;
         const fs::path real = fs::path(DG_SOURCE_DIR) / "assets";
@@ -51,9 +50,7 @@ protected:
                           UIPrefab() / (std::string(name) + ".json"));
         fs::create_directory_symlink(real / "Resources/ShareScene/SpriteAtlas",
                                      _root / "Resources/ShareScene/SpriteAtlas");
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
+        auto o = testsupport::HeadlessOptions();
         o.assetsDir = _root.string();
         eng::Engine::Init(o);
         eng::Resources::ClearCache();
@@ -88,16 +85,6 @@ protected:
         return ui;
     }
 
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            eng::Engine::Frame(kFrame);
-    }
-    /// Runs frames until `seconds` of real time have passed.
-    static void RunSeconds(double seconds) {
-        const double end = eng::Time::realtimeSinceStartup() + seconds - 1e-9;
-        while (eng::Time::realtimeSinceStartup() < end)
-            eng::Engine::Frame(kFrame);
-    }
     /// Presses and releases the primary pointer at a window point (top-left origin).
     static void Tap(float x, float y) {
         eng::Input::FeedPointer(0, x, y, true);

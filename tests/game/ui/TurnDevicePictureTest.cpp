@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "game/ui/TurnDevicePicture.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ bool PictureShown() {
 }
 
 void Boot(const char* platform, int w, int h) {
-    eng::EngineOptions o;
-    o.headless = true;
-    o.noRender = true;
+    auto o = testsupport::HeadlessOptions();
     o.platform = platform;
     o.screenWidth = w;
     o.screenHeight = h;

@@ -5,15 +5,13 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/util/ParticleSystemExtension.h"
+#include "support/EngineTest.h"
 
 namespace {
-class ParticleSystemExtensionTest : public ::testing::Test {
+class ParticleSystemExtensionTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        eng::Engine::Init(o);
+        EngineTest::SetUp();
         root = eng::GameObject::Create("Effect");
         eng::GameObject* plain = eng::GameObject::Create("NoParticles", root->transform());
         eng::GameObject* hidden = eng::GameObject::Create("Sparks", plain->transform());

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/util/TransformExtension.h"
+#include "support/EngineTest.h"
 
 namespace {
 struct Marker : eng::Component {};
@@ -14,13 +15,10 @@ struct Marker : eng::Component {};
 // │   └── Hidden   inactive, (Marker)
 // │       └── Target  (inactive in hierarchy)
 // └── Target       (Marker)
-class TransformExtensionTest : public ::testing::Test {
+class TransformExtensionTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        eng::EngineOptions o;
-        o.headless = true;
-        o.noRender = true;
-        eng::Engine::Init(o);
+        EngineTest::SetUp();
         root = eng::GameObject::Create("Root");
         a = eng::GameObject::Create("A", root->transform());
         deep = eng::GameObject::Create("Target", a->transform());
