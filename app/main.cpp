@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/Scenario.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Scenario.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Display.h"

@@ -12,8 +12,6 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
 
 namespace eng {
 namespace {
@@ -54,7 +52,6 @@ bool Engine::Init(const EngineOptions& options) {
     Settings::Load(options.settingsFile.empty() ? (Resources::AssetsRoot() / "settings.json").string()
                                                 : options.settingsFile);
     ApplyLayerNames();
-    Platform::Init(options);
     Time::Reset();
     SceneManager::SetLoadsFinishAtOnce(options.headless);
     if (!e.initialised) {
@@ -75,7 +72,6 @@ void Engine::Frame(double dt) {
     if (dt < 0) dt = 1.0 / std::max(1, e.options.fps);
     if (e.frameHook) e.frameHook();
     Time::BeginFrame(dt);
-    Input::BeginFrame();
     for (auto& s : e.systems)
         s->BeginFrame();
 
@@ -148,7 +144,6 @@ const std::vector<std::unique_ptr<EngineSystem>>& Engine::Systems() {
 void Engine::SetFocus(bool focused) {
     if (E().focused == focused) return;
     E().focused = focused;
-    if (!focused) Input::CancelAll();
     World::BroadcastFocus(focused);
     for (auto& fn : E().focusListeners)
         fn(focused);

@@ -3,10 +3,10 @@
 
 #include <memory>
 
+#include "engine/automation/Scenario.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scenario.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

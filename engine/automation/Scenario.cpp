@@ -1,4 +1,4 @@
-#include "engine/core/Scenario.h"
+#include "engine/automation/Scenario.h"
 
 #include <cmath>
 #include <cstdio>
