@@ -18,7 +18,8 @@ struct Touch {
 /// Pointer, touches and keys as the game reads them once per frame. Screen positions are in pixels with
 /// the origin at the bottom-left of the screen (window positions, top-left origin, are converted when
 /// fed in). The mouse is the primary pointer and also appears as touch 0, so touch code works on desktop.
-/// The platform layer and the automation runner feed the same queue, so both look alike to components.
+/// SDL's event pump (SdlEventPump.cpp) and the automation runner feed the same queue, so both look alike
+/// to components.
 class Input {
 public:
     static Vec2 mousePosition();
@@ -52,7 +53,8 @@ public:
     /// Cancels every held pointer (focus lost).
     static void CancelAll();
 
-    /// Applies what was fed since the last frame. Called by the engine at the start of a frame.
+    /// Applies what was fed since the last frame. Called at the start of a frame, before any other engine
+    /// system (InputSystem.cpp).
     static void BeginFrame();
     static void Reset();
 };
