@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/ParallelJobs.h"
+#include "engine/render/SvgTag.h"
 
 namespace eng {
 
@@ -25,35 +26,6 @@ constexpr int kMaxBands = 16;
 
 bool Space(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-// Where attribute `name` starts in the tag and where its quoted value ends (one past the closing quote).
-bool FindAttribute(const std::string& tag, const char* name, size_t& start, size_t& end) {
-    const size_t n = std::strlen(name);
-    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
-        if (at == 0 || !Space(tag[at - 1])) continue;
-        size_t i = at + n;
-        while (i < tag.size() && Space(tag[i]))
-            ++i;
-        if (i >= tag.size() || tag[i] != '=') continue;
-        ++i;
-        while (i < tag.size() && Space(tag[i]))
-            ++i;
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
-        const size_t close = tag.find(tag[i], i + 1);
-        if (close == std::string::npos) return false;
-        start = at;
-        end = close + 1;
-        return true;
-    }
-    return false;
-}
-
-std::string Value(const std::string& tag, const char* name) {
-    size_t start = 0, end = 0;
-    if (!FindAttribute(tag, name, start, end)) return {};
-    const size_t open = tag.find_first_of("\"'", start);
-    return tag.substr(open + 1, end - open - 2);
 }
 
 // Reads `count` numbers (separated by spaces or commas, a "px" unit allowed after the last); false when the
@@ -94,13 +66,15 @@ bool ReadFrame(const std::string& text, SvgFrame& f) {
     std::string tag = text.substr(f.tagStart, f.tagEnd - f.tagStart);
     double& w = f.width;
     double& h = f.height;
-    if (!Numbers(Value(tag, "width"), &w, 1) || !Numbers(Value(tag, "height"), &h, 1)) return false;
-    if (!Numbers(Value(tag, "viewBox"), f.box, 4) || f.box[2] <= 0 || f.box[3] <= 0 || w <= 0 || h <= 0)
+    if (!Numbers(SvgTag::Value(tag, "width"), &w, 1) || !Numbers(SvgTag::Value(tag, "height"), &h, 1))
+        return false;
+    if (!Numbers(SvgTag::Value(tag, "viewBox"), f.box, 4) || f.box[2] <= 0 || f.box[3] <= 0 || w <= 0 ||
+        h <= 0)
         return false;
     if (std::abs(w / h - f.box[2] / f.box[3]) > 1e-6 * (w / h)) return false;
     for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"}) {
         size_t start = 0, end = 0;
-        if (FindAttribute(tag, name, start, end)) tag.erase(start, end - start);
+        if (SvgTag::Find(tag, name, start, end)) tag.erase(start, end - start);
     }
     f.tagBody = tag;
     return true;

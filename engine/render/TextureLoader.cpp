@@ -18,6 +18,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCopyCache.h"
 #include "engine/render/SvgRaster.h"
+#include "engine/render/SvgTag.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -49,26 +50,6 @@ bool EndsWith(const std::string& s, const char* end) {
     return true;
 }
 
-// The value of attribute `name` in an element's opening tag; empty when it has none.
-std::string Attribute(const std::string& tag, const std::string& name) {
-    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
-        if (at == 0 || !space(tag[at - 1])) continue;
-        size_t i = at + name.size();
-        while (i < tag.size() && space(tag[i]))
-            ++i;
-        if (i >= tag.size() || tag[i] != '=') continue;
-        ++i;
-        while (i < tag.size() && space(tag[i]))
-            ++i;
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
-        const size_t end = tag.find(tag[i], i + 1);
-        if (end == std::string::npos) return {};
-        return tag.substr(i + 1, end - i - 1);
-    }
-    return {};
-}
-
 // Reads the numbers of `text` separated by spaces or commas, up to `count` of them; the count read.
 int Numbers(const std::string& text, double* out, int count) {
     const char* p = text.c_str();
@@ -98,11 +79,11 @@ bool SvgSize(const std::string& text, int& w, int& h) {
     size_t close = text.find('>', open);
     std::string tag = text.substr(open, close == std::string::npos ? std::string::npos : close - open);
     double width = 0, height = 0, box[4] = {};
-    if (Numbers(Attribute(tag, "width"), &width, 1) == 1 &&
-        Numbers(Attribute(tag, "height"), &height, 1) == 1) {
+    if (Numbers(SvgTag::Value(tag, "width"), &width, 1) == 1 &&
+        Numbers(SvgTag::Value(tag, "height"), &height, 1) == 1) {
         w = static_cast<int>(std::lround(width));
         h = static_cast<int>(std::lround(height));
-    } else if (Numbers(Attribute(tag, "viewBox"), box, 4) == 4) {
+    } else if (Numbers(SvgTag::Value(tag, "viewBox"), box, 4) == 4) {
         w = static_cast<int>(std::lround(box[2]));
         h = static_cast<int>(std::lround(box[3]));
     } else {
