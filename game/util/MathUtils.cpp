@@ -9,6 +9,7 @@
 
 #include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
+#include "game/util/NumberText.h"
 
 namespace {
 // Four bytes of the system's cryptographic random source, little-endian, as a seed.
@@ -22,22 +23,9 @@ uint32_t SecureSeed() {
            static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
 }
 
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 template <class Int> Int ParseInteger(std::string_view text) {
     if (text.empty()) return 0;
-    std::string_view digits = Trim(text);
-    if (!digits.empty() && digits.front() == '+' && (digits.size() < 2 || digits[1] != '-'))
-        digits.remove_prefix(1);
+    const std::string_view digits = NumberText::Bare(text);
     Int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range)
@@ -99,9 +87,7 @@ int64_t MathUtils::Str2Int64(std::string_view text) {
 
 float MathUtils::Str2Float(std::string_view text) {
     if (text.empty()) return 0.0f;
-    std::string_view number = Trim(text);
-    if (!number.empty() && number.front() == '+' && (number.size() < 2 || number[1] != '-'))
-        number.remove_prefix(1);
+    const std::string_view number = NumberText::Bare(text);
     float value = 0.0f;
     const eng::FloatText::ParseResult result = eng::FloatText::Parse(number, value);
     if (result == eng::FloatText::ParseResult::OutOfRange)

@@ -15,12 +15,17 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool ParseFloat(std::string_view text, float& value) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+' && (text.size() < 2 || text[1] != '-')) text.remove_prefix(1);
+    text = NumberText::Bare(text);
     if (text.empty()) return false;
     return eng::FloatText::Parse(text, value) == eng::FloatText::ParseResult::Ok;
 }
 } // namespace
+
+std::string_view NumberText::Bare(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+' && (text.size() < 2 || text[1] != '-')) text.remove_prefix(1);
+    return text;
+}
 
 std::string NumberText::Format(float value) {
     return eng::FloatText::Format(value);
