@@ -67,6 +67,9 @@
     ? fetchOk(scenario).then((r) => r.text()).then((t) => {
       Module.dgScenarioText = t;
       args.push('--script', '/tmp/scenario.scn', '--out', '/shots');
+      // Virtual frames per browser frame, only the last drawn (the browser tests ask for several).
+      const frames = params.get('frames');
+      if (frames && /^[1-8]$/.test(frames)) Module.dgFramesPerCallback = Number(frames);
       const refDir = scenario.slice(0, scenario.lastIndexOf('/') + 1) + 'ref/';
       const names = [...new Set([...t.matchAll(/^\s*expect-picture\s+([A-Za-z0-9_-]{1,100})/gm)].map((m) => m[1]))];
       Module.dgReferencePictures = {};

@@ -1,7 +1,9 @@
 // The browser main loop: one frame per call of the page's frame callback (requestAnimationFrame), in the
 // same frame order as on desktops. The page must not block, so Run hands the loop to the browser and
-// does not return. A scenario run steps the virtual clock one frame per callback, as headless runs do,
-// so that its timings do not depend on the machine; a player's game runs on the real clock.
+// does not return. A scenario run steps the virtual clock, as headless runs do, so that its timings do not
+// depend on the machine: one frame per callback, or several with only the last drawn when the page asks
+// (Module.dgFramesPerCallback: the browser tests play faster than in real time that way; a picture check
+// draws its own frame). A player's game runs on the real clock.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@ namespace {
 
 std::chrono::steady_clock::time_point g_last;
 bool g_firstFrameDone = false;
+int g_framesPerCallback = 1;
 
 // Main-thread time of the latest frames, for measurements from the page (dg_frame_times).
 constexpr int kFrameTimes = 8192;
@@ -42,7 +45,8 @@ void Step() {
         return;
     }
     if (Engine::Options().headless || !Engine::Options().script.empty()) {
-        Engine::Frame();
+        for (int i = 0; i < g_framesPerCallback && !Engine::QuitRequested(); ++i)
+            Engine::Frame(-1, i == g_framesPerCallback - 1);
     } else {
         const double dt = std::chrono::duration<double>(now - g_last).count();
         Engine::Frame(dt);
@@ -77,7 +81,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dg_frame_times_reset() {
 int Engine::Run() {
     // A scenario run keeps the timing of a headless one, frame for frame: the virtual clock (Step) and
     // scene loads that finish in the frame they are asked for.
-    if (!Options().script.empty()) SceneManager::SetLoadsFinishAtOnce(true);
+    if (!Options().script.empty()) {
+        SceneManager::SetLoadsFinishAtOnce(true);
+        g_framesPerCallback = std::clamp(EM_ASM_INT({ return Module.dgFramesPerCallback | 0; }), 1, 8);
+    }
     g_last = std::chrono::steady_clock::now();
     emscripten_set_main_loop(Step, 0, 1); // unwinds out of main; the browser calls Step from now on
     return ExitCode();

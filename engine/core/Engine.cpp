@@ -67,7 +67,7 @@ bool Engine::Init(const EngineOptions& options) {
     return true;
 }
 
-void Engine::Frame(double dt) {
+void Engine::Frame(double dt, bool draw) {
     EngineState& e = E();
     if (dt < 0) dt = 1.0 / std::max(1, e.options.fps);
     if (e.frameHook) e.frameHook();
@@ -96,7 +96,7 @@ void Engine::Frame(double dt) {
     for (auto& s : e.systems)
         s->AfterRoutines();
     World::RunLateUpdate();
-    if (!(e.options.headless && e.options.noRender))
+    if (draw && !(e.options.headless && e.options.noRender))
         for (auto& s : e.systems)
             s->Draw();
     RoutineScheduler::RunEndOfFramePhase();

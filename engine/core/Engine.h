@@ -18,8 +18,9 @@ public:
     /// platform's main loop (EngineLoop.cpp on desktops; in a browser the page's frame callback, and Run
     /// does not return).
     static int Run();
-    /// Runs exactly one frame of `dt` seconds (the headless frame length when dt < 0).
-    static void Frame(double dt = -1);
+    /// Runs exactly one frame of `dt` seconds (the headless frame length when dt < 0). With `draw`
+    /// false the frame is not drawn (everything else runs as in a drawn one).
+    static void Frame(double dt = -1, bool draw = true);
     static void Shutdown();
     static void RequestQuit(int exitCode = 0);
     static bool QuitRequested();

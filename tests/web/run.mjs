@@ -1,8 +1,11 @@
 #!/usr/bin/env node
 // Runs an automation scenario (tests/e2e/*.scn form) in the browser build, in headless Chromium:
 //   node tests/web/run.mjs --scenario FILE [--lang zh|en] [--platform NAME] [--screenshots DIR]
-//                          [--then FILE] [--site DIR] [--timeout SECONDS]
-// The game's own scenario runner plays it inside the page; its step lines are printed as they come. With
+//                          [--then FILE] [--site DIR] [--timeout SECONDS] [--frames N]
+// The game's own scenario runner plays it inside the page; its step lines are printed as they come. It
+// plays N virtual frames (default 4) per browser frame and draws the last: the same steps and pictures
+// as frame by frame, in a quarter of the browser frames (drawing through software WebGL is what takes the
+// time); --frames 1 draws every frame. With
 // --then, the page is reloaded in the same browser profile once the first scenario passed and its saves
 // are stored, and the second scenario runs (what a player finds after coming back). Exit status 0 only if
 // every step passed.
@@ -12,11 +15,11 @@ import { collectScreenshots, defaultSite, gameUrl, launch, openGame, serve, wait
 
 function usage(why) {
   console.error(`run.mjs: ${why}\nusage: node tests/web/run.mjs --scenario FILE [--lang zh|en] [--platform NAME] ` +
-    '[--screenshots DIR] [--then FILE] [--site DIR] [--timeout SECONDS]');
+    '[--screenshots DIR] [--then FILE] [--site DIR] [--timeout SECONDS] [--frames N]');
   process.exit(2);
 }
 
-const opts = { site: defaultSite, timeout: 2400 };
+const opts = { site: defaultSite, timeout: 2400, frames: 4 };
 const argv = process.argv.slice(2);
 for (let i = 0; i < argv.length; i++) {
   const a = argv[i];
@@ -28,9 +31,11 @@ for (let i = 0; i < argv.length; i++) {
   else if (a === '--screenshots') opts.screenshots = value();
   else if (a === '--site') opts.site = value();
   else if (a === '--timeout') opts.timeout = Number(value());
+  else if (a === '--frames') opts.frames = Number(value());
   else usage(`unknown option ${a}`);
 }
 if (!opts.scenario) usage('--scenario is needed');
+if (!(Number.isInteger(opts.frames) && opts.frames >= 1 && opts.frames <= 8)) usage('--frames takes 1 to 8');
 if (!fs.existsSync(path.join(opts.site, 'index.html'))) usage(`no site in ${opts.site}: run scripts/build --web`);
 
 /// Reads a scenario: its text for the page (its screenshots go to the page's /shots) and the page
@@ -83,7 +88,7 @@ async function runOne(browser, server, scn, index) {
   const route = `/__scenario/${index}-${scn.name}`;
   server.extra.set(route, scn.text);
   for (const [name, bytes] of scn.references) server.extra.set(`/__scenario/ref/${name}`, bytes);
-  const params = { ...scn.params, scenario: route };
+  const params = { ...scn.params, scenario: route, frames: opts.frames > 1 ? opts.frames : undefined };
   if (opts.lang) params.lang = opts.lang;
   if (opts.platform) params.platform = opts.platform;
   console.log(`web: ${scn.name} in ${gameUrl(server.url, params)}`);

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -95,5 +96,28 @@ TEST(UIDraw, AnOpaqueFullScreenImageHidesWhatLiesUnderIt) {
     }
     DrawList::Record(false);
     Graphics::RemoveDrawPass(worldPass);
+    World::Reset();
+}
+
+// A frame run without drawing (a browser scenario run draws one frame of several) advances the clock
+// and draws nothing; the next drawn frame draws again.
+TEST(UIDraw, AFrameWithoutDrawingAdvancesTheClockAndDrawsNothing) {
+    World::Reset();
+    EngineOptions o;
+    o.headless = true;
+    o.noRender = false;
+    o.screenWidth = 640;
+    o.screenHeight = 360;
+    Engine::Init(o);
+    if (!Graphics::IsDrawing()) GTEST_SKIP() << "no renderer in this environment";
+    int drawn = 0;
+    const int pass = Graphics::AddDrawPass(0, [&] { ++drawn; });
+    const uint64_t frame = Time::frameCount();
+    Engine::Frame(-1, false);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(Time::frameCount(), frame + 1);
+    Engine::Frame();
+    EXPECT_EQ(drawn, 1);
+    Graphics::RemoveDrawPass(pass);
     World::Reset();
 }
