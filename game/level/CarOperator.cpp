@@ -8,15 +8,12 @@
 #include "engine/core/RegisterComponent.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/SwipeGesture.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "game/framework/MsgCenter.h"
 #include "game/framework/SysConst.h"
 #include "game/level/DriverHorn.h"
@@ -126,21 +123,6 @@ void CarOperator::BuildBucketSeq() {
                      .Pause();
 }
 
-void CarOperator::FindEnergyTarget() {
-    eng::GameObject* canvas = eng::World::Find(SysConst::ASSET_UI_PARENTCANVAS);
-    _energyTargetPending = false;
-    if (!canvas) return;
-    eng::Transform* icon = TransformExtension::FindRecursively(canvas, "EnergyTipImg");
-    if (!icon) {
-        // The HUD is opened after the level is created; look again when a gem flies.
-        _energyTargetPending = true;
-        return;
-    }
-    eng::Transform* uiCamera = TransformExtension::FindRecursively(canvas, "UICamera");
-    eng::Camera* camera = uiCamera ? uiCamera->gameObject()->GetComponent<eng::Camera>() : nullptr;
-    _energyTargetScreenV2 = eng::RectTransformUtility::WorldToScreenPoint(camera, icon->position());
-}
-
 void CarOperator::Update() {
     if (!_ready || _gameOver) return;
     if (!_isStartMove) {
@@ -186,20 +168,6 @@ void CarOperator::BucketStep() {
     if (direction != eng::SwipeDirection::Up && direction != eng::SwipeDirection::Down) return;
     if (_bucketSeq.IsPlaying()) return;
     _bucketSeq.Restart();
-}
-
-void CarOperator::SetMotorSpeeds(float speed) {
-    _jmL.motorSpeed = speed;
-    _jmR.motorSpeed = speed;
-}
-
-void CarOperator::ApplyMotors() {
-    _leftWhell->SetMotor(_jmL);
-    _rightWhell->SetMotor(_jmR);
-}
-
-void CarOperator::RefreshDriverState() {
-    _driverState = _driverAor->GetCurrentStateName();
 }
 
 void CarOperator::OnMessage(const MessageData& data) {

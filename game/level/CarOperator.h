@@ -65,14 +65,16 @@ private:
     void OnMessage(const MessageData& data);
     void ThrottleStep();
     void BucketStep();
+    eng::Routine LaunchRoutine(eng::Vec2 value);
+    void BuildBucketSeq();
+
+    // Motors and the driver's state (CarOperatorMotors.cpp).
     void ApplyMotors();
     void SetMotorSpeeds(float speed);
-    eng::Routine LaunchRoutine(eng::Vec2 value);
     void RefreshDriverState();
-    void BuildBucketSeq();
-    void FindEnergyTarget();
 
     // Road-target collection (CarOperatorCollection.cpp).
+    void FindEnergyTarget();
     void CollectRoadTarget();
     void SelectRoadTarget();
     void StartCollection();

@@ -1,5 +1,5 @@
 // The road-target step of CarOperator: selecting a touched target, the approach to the arm's reach, and
-// the three collection sequences with their callbacks.
+// the three collection sequences with their callbacks; where on the screen a collected gem flies to.
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/MsgCenter.h"
 #include "game/framework/SysConst.h"
@@ -52,6 +54,21 @@ void HideDirectChild(eng::GameObject* parent, const char* name) {
     if (eng::Transform* child = parent->transform()->Find(name)) child->gameObject()->SetActive(false);
 }
 } // namespace
+
+void CarOperator::FindEnergyTarget() {
+    eng::GameObject* canvas = eng::World::Find(SysConst::ASSET_UI_PARENTCANVAS);
+    _energyTargetPending = false;
+    if (!canvas) return;
+    eng::Transform* icon = TransformExtension::FindRecursively(canvas, "EnergyTipImg");
+    if (!icon) {
+        // The HUD is opened after the level is created; look again when a gem flies.
+        _energyTargetPending = true;
+        return;
+    }
+    eng::Transform* uiCamera = TransformExtension::FindRecursively(canvas, "UICamera");
+    eng::Camera* camera = uiCamera ? uiCamera->gameObject()->GetComponent<eng::Camera>() : nullptr;
+    _energyTargetScreenV2 = eng::RectTransformUtility::WorldToScreenPoint(camera, icon->position());
+}
 
 eng::GameObject* CarOperator::HitObject() const {
     eng::Collider2D* collider = _hitCollider.Live();
