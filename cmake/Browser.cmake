@@ -31,14 +31,17 @@ target_compile_definitions(engine_deps INTERFACE DG_SOURCE_DIR="/")
 # The desktop's files for what differs per platform; the browser has its Browser*.cpp beside each.
 set(DG_DESKTOP_ONLY
     engine/audio/DesktopAudioLibraryNoise.cpp
+    engine/audio/DesktopMixerLibrary.cpp
     engine/core/AllocatorTuning.cpp
     engine/core/BackgroundWork.cpp
     engine/core/ParallelJobs.cpp
     engine/core/EngineLoop.cpp
+    engine/net/CurlLibrary.cpp
     engine/net/CurlWebClient.cpp
     engine/platform/DesktopDeviceFacts.cpp
     engine/platform/DesktopLoadedLibraries.cpp
     engine/platform/DesktopPersistentSync.cpp
+    engine/platform/DesktopSharedLibrary.cpp
     engine/platform/DesktopUrlOpener.cpp
     engine/render/FontconfigLocator.cpp
     engine/store/SaveWriterThread.cpp)

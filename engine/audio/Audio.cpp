@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -41,16 +41,21 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
 bool Audio::OpenDevice() {
     AudioState& s = S();
     if (s.mixerOpen) return true;
+    const MixerLibrary* mix = Mixer();
+    if (!mix) { // logged by Mixer()
+        SetBackend(std::make_unique<RecordingAudioBackend>());
+        return false;
+    }
     QuietAudioLibrary();
     bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (ok) ok = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (ok) ok = mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (!ok) {
         Log::Warning(std::string("sound: no audio device (") + SDL_GetError() + "); the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SetBackend(std::make_unique<RecordingAudioBackend>());
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
+    mix->Init(MIX_INIT_OGG);
     s.mixerOpen = true;
     SetBackend(std::make_unique<MixerAudioBackend>());
     return true;
@@ -60,9 +65,10 @@ void Audio::CloseDevice() {
     AudioState& s = S();
     SetBackend(std::make_unique<RecordingAudioBackend>());
     if (!s.mixerOpen) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    const MixerLibrary* mix = Mixer(); // open: the mixer was loaded
+    mix->HaltChannel(-1);
+    mix->CloseAudio();
+    mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.mixerOpen = false;
 }

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -87,7 +87,7 @@ AudioClip::AudioClip(std::string name, std::string file, float length)
     : _name(std::move(name)), _file(std::move(file)), _length(length) {}
 
 AudioClip::~AudioClip() {
-    if (_chunk && Audio::MixerOpen()) Mix_FreeChunk(_chunk);
+    if (_chunk && Audio::MixerOpen()) Mixer()->FreeChunk(_chunk);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float length) {
@@ -131,10 +131,10 @@ void AudioClip::ClearCache() {
 Mix_Chunk* AudioClip::Chunk() const {
     if (!_layers.empty()) return _layers.front().clip->Chunk();
     if (_chunk || _chunkFailed || _file.empty() || !Audio::MixerOpen()) return _chunk;
-    _chunk = Mix_LoadWAV(_file.c_str());
+    _chunk = Mixer()->LoadWAV(_file.c_str());
     if (!_chunk) {
         _chunkFailed = true;
-        Log::Warning("sound cannot be decoded: " + _file + " (" + Mix_GetError() + ")");
+        Log::Warning("sound cannot be decoded: " + _file + " (" + SDL_GetError() + ")");
     }
     return _chunk;
 }

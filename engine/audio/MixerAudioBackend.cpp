@@ -1,10 +1,9 @@
 #include "engine/audio/MixerAudioBackend.h"
 
-#include <SDL_mixer.h>
-
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace eng {
 
@@ -48,13 +47,13 @@ void LayersDone(int /*channel*/, void* udata) {
 
 int FreeChannel(const std::vector<MixerAudioBackend::Channel>& channels) {
     for (size_t i = 0; i < channels.size(); ++i)
-        if (channels[i].voice < 0 && !Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+        if (channels[i].voice < 0 && !Mixer()->Playing(static_cast<int>(i))) return static_cast<int>(i);
     return -1;
 }
 } // namespace
 
 MixerAudioBackend::MixerAudioBackend() {
-    _channels.resize(static_cast<size_t>(Mix_AllocateChannels(32)));
+    _channels.resize(static_cast<size_t>(Mixer()->AllocateChannels(32)));
 }
 
 int MixerAudioBackend::ChannelOf(int voice) const {
@@ -70,7 +69,7 @@ int MixerAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, const 
     Update();
     int ch = -1;
     Uint16 format = 0;
-    Mix_QuerySpec(nullptr, &format, nullptr);
+    Mixer()->QuerySpec(nullptr, &format, nullptr);
     // The layers are summed as 16-bit samples; on a device of another format only the first one plays.
     if (clip->layers().size() > 1 && format == AUDIO_S16SYS) {
         ch = FreeChannel(_channels);
@@ -82,26 +81,26 @@ int MixerAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, const 
                 mix->parts.push_back({c, static_cast<int>(std::lround(layer.gain * 256))});
         }
         // Registered before the channel starts, so the layers begin on the same sample as the first.
-        if (!Mix_RegisterEffect(ch, MixLayers, LayersDone, mix)) {
+        if (!Mixer()->RegisterEffect(ch, MixLayers, LayersDone, mix)) {
             delete mix;
             ch = -1;
-        } else if (Mix_PlayChannel(ch, chunk, start.loop ? -1 : 0) < 0) {
-            Mix_UnregisterAllEffects(ch);
+        } else if (Mixer()->PlayChannel(ch, chunk, start.loop ? -1 : 0) < 0) {
+            Mixer()->UnregisterAllEffects(ch);
             ch = -1;
         }
     } else {
-        ch = Mix_PlayChannel(-1, chunk, start.loop ? -1 : 0);
+        ch = Mixer()->PlayChannel(-1, chunk, start.loop ? -1 : 0);
     }
     if (ch < 0 || ch >= static_cast<int>(_channels.size()))
         return -1; // every channel busy: the sound is dropped
-    Mix_Volume(ch, MixVolume(start.volume));
+    Mixer()->Volume(ch, MixVolume(start.volume));
     _channels[static_cast<size_t>(ch)] = {_nextId++, clip, false};
     return _channels[static_cast<size_t>(ch)].voice;
 }
 
 void MixerAudioBackend::Stop(int voice) {
     if (int ch = ChannelOf(voice); ch >= 0) {
-        Mix_HaltChannel(ch);
+        Mixer()->HaltChannel(ch);
         _channels[static_cast<size_t>(ch)] = {};
     }
 }
@@ -109,15 +108,15 @@ void MixerAudioBackend::Stop(int voice) {
 void MixerAudioBackend::SetPaused(int voice, bool paused) {
     if (int ch = ChannelOf(voice); ch >= 0) {
         if (paused)
-            Mix_Pause(ch);
+            Mixer()->Pause(ch);
         else
-            Mix_Resume(ch);
+            Mixer()->Resume(ch);
         _channels[static_cast<size_t>(ch)].paused = paused;
     }
 }
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+    if (int ch = ChannelOf(voice); ch >= 0) Mixer()->Volume(ch, MixVolume(volume));
 }
 
 void MixerAudioBackend::SetLoop(int /*voice*/, bool /*loop*/) {
@@ -126,12 +125,12 @@ void MixerAudioBackend::SetLoop(int /*voice*/, bool /*loop*/) {
 
 bool MixerAudioBackend::IsPlaying(int voice) const {
     int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) && !_channels[static_cast<size_t>(ch)].paused;
+    return ch >= 0 && Mixer()->Playing(ch) && !_channels[static_cast<size_t>(ch)].paused;
 }
 
 void MixerAudioBackend::Update() {
     for (size_t i = 0; i < _channels.size(); ++i)
-        if (_channels[i].voice >= 0 && !_channels[i].paused && !Mix_Playing(static_cast<int>(i)))
+        if (_channels[i].voice >= 0 && !_channels[i].paused && !Mixer()->Playing(static_cast<int>(i)))
             _channels[i] = {};
 }
 

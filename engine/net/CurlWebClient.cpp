@@ -1,11 +1,11 @@
 #include "engine/net/WebClient.h"
 
-#include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
 #include <algorithm>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebReply.h"
 
 namespace eng {
@@ -41,42 +41,42 @@ CURLcode AddExtraCa(CURL*, void* sslCtx, void* user) {
     return CURLE_OK;
 }
 
-bool Configure(Active& a) {
+bool Configure(const CurlLibrary& c, Active& a) {
     WebTransfer& t = *a.transfer;
-    a.easy = curl_easy_init();
+    a.easy = c.easy_init();
     if (!a.easy) return false;
     a.cap = ReplyCap(t.kind);
     const char* protocols = t.allowHttp ? "http,https" : "https";
     CURL* e = a.easy;
-    curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, WebRequest::kMaxRedirects);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, t.connectTimeoutMs);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, t.timeoutMs);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(a.cap));
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "DiggerGarage");
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &a);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, a.errorText);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &a);
+    c.easy_setopt(e, CURLOPT_URL, t.url.c_str());
+    c.easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    c.easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols);
+    c.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    c.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    c.easy_setopt(e, CURLOPT_MAXREDIRS, WebRequest::kMaxRedirects);
+    c.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    c.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    c.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, t.connectTimeoutMs);
+    c.easy_setopt(e, CURLOPT_TIMEOUT_MS, t.timeoutMs);
+    c.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(a.cap));
+    c.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    c.easy_setopt(e, CURLOPT_USERAGENT, "DiggerGarage");
+    c.easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
+    c.easy_setopt(e, CURLOPT_WRITEDATA, &a);
+    c.easy_setopt(e, CURLOPT_ERRORBUFFER, a.errorText);
+    c.easy_setopt(e, CURLOPT_PRIVATE, &a);
     if (!t.extraCaFile.empty()) {
         // A cached CA store would be shared between transfers; the extra file must go into a fresh one.
-        curl_easy_setopt(e, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-        curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, AddExtraCa);
-        curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, &a);
+        c.easy_setopt(e, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+        c.easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, AddExtraCa);
+        c.easy_setopt(e, CURLOPT_SSL_CTX_DATA, &a);
     }
     return true;
 }
 
-void Complete(Active& a, CURLcode code) {
+void Complete(const CurlLibrary& c, Active& a, CURLcode code) {
     WebResponse& r = a.transfer->response;
-    curl_easy_getinfo(a.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    c.easy_getinfo(a.easy, CURLINFO_RESPONSE_CODE, &r.status);
     if (a.overflow || code == CURLE_FILESIZE_EXCEEDED) {
         RefuseOversized(r, a.cap);
         return;
@@ -84,7 +84,7 @@ void Complete(Active& a, CURLcode code) {
     if (code != CURLE_OK) {
         r.result = WebResult::ConnectionError;
         r.body.clear();
-        r.error = curl_easy_strerror(code);
+        r.error = c.easy_strerror(code);
         if (a.errorText[0]) r.error += std::string(": ") + a.errorText;
         r.unreachable = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
                         code == CURLE_COULDNT_CONNECT;
@@ -104,8 +104,8 @@ void WebClient::Submit(std::unique_ptr<WebTransfer> transfer) {
         return;
     }
     if (!_worker.joinable()) {
-        static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        _multi = curlReady ? curl_multi_init() : nullptr;
+        const CurlLibrary* curl = Curl();
+        _multi = curl ? curl->multi_init() : nullptr;
         if (!_multi) {
             transfer->response.result = WebResult::ConnectionError;
             transfer->response.error = "the web client could not start (libcurl)";
@@ -117,10 +117,11 @@ void WebClient::Submit(std::unique_ptr<WebTransfer> transfer) {
     }
     _incoming.push_back(std::move(transfer));
     lock.unlock();
-    curl_multi_wakeup(static_cast<CURLM*>(_multi));
+    Curl()->multi_wakeup(static_cast<CURLM*>(_multi));
 }
 
 void WebClient::Run() {
+    const CurlLibrary& c = *Curl();
     CURLM* multi = static_cast<CURLM*>(_multi);
     std::vector<std::unique_ptr<Active>> active;
     auto finish = [this](std::unique_ptr<WebTransfer> t) {
@@ -137,8 +138,8 @@ void WebClient::Run() {
         for (auto& t : fresh) {
             auto a = std::make_unique<Active>();
             a->transfer = std::move(t);
-            if (!Configure(*a) || curl_multi_add_handle(multi, a->easy) != CURLM_OK) {
-                if (a->easy) curl_easy_cleanup(a->easy);
+            if (!Configure(c, *a) || c.multi_add_handle(multi, a->easy) != CURLM_OK) {
+                if (a->easy) c.easy_cleanup(a->easy);
                 a->transfer->response.result = WebResult::ConnectionError;
                 a->transfer->response.error = "could not start the transfer (libcurl)";
                 finish(std::move(a->transfer));
@@ -147,25 +148,25 @@ void WebClient::Run() {
             active.push_back(std::move(a));
         }
         int running = 0;
-        curl_multi_perform(multi, &running);
+        c.multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* msg = c.multi_info_read(multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             auto it = std::find_if(active.begin(), active.end(),
                                    [&](auto& a) { return a->easy == msg->easy_handle; });
             if (it == active.end()) continue;
             Active& a = **it;
-            Complete(a, msg->data.result);
-            curl_multi_remove_handle(multi, a.easy);
-            curl_easy_cleanup(a.easy);
+            Complete(c, a, msg->data.result);
+            c.multi_remove_handle(multi, a.easy);
+            c.easy_cleanup(a.easy);
             finish(std::move(a.transfer));
             active.erase(it);
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        c.multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& a : active) {
-        curl_multi_remove_handle(multi, a->easy);
-        curl_easy_cleanup(a->easy);
+        c.multi_remove_handle(multi, a->easy);
+        c.easy_cleanup(a->easy);
         EndUnfinished(a->transfer->response);
         finish(std::move(a->transfer));
     }
@@ -183,9 +184,10 @@ void WebClient::Shutdown() {
         if (!_worker.joinable()) return;
         _stop = true;
     }
-    curl_multi_wakeup(static_cast<CURLM*>(_multi));
+    const CurlLibrary& c = *Curl(); // a running worker means libcurl is open
+    c.multi_wakeup(static_cast<CURLM*>(_multi));
     _worker.join();
-    curl_multi_cleanup(static_cast<CURLM*>(_multi));
+    c.multi_cleanup(static_cast<CURLM*>(_multi));
     _multi = nullptr;
 }
 
