@@ -45,7 +45,7 @@ set(DG_DESKTOP_ONLY
     engine/platform/DesktopUrlOpener.cpp
     engine/render/FontconfigLocator.cpp
     engine/store/SaveWriterThread.cpp)
-file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
+file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp engine/*.c)
 foreach(f ${DG_DESKTOP_ONLY})
   list(REMOVE_ITEM ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/${f})
 endforeach()

@@ -1,7 +1,6 @@
 #include "engine/render/SvgRaster.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +13,7 @@
 
 #include "engine/core/ParallelJobs.h"
 #include "engine/render/SvgTag.h"
+#include "engine/render/nanosvg/NanoSvg.h"
 
 namespace eng {
 
@@ -109,9 +109,7 @@ void RasteriseBand(void* context, int index) {
     band += b.frame.tagBody;
     band += attrs;
     band.append(text, b.frame.tagEnd, std::string::npos);
-    SDL_RWops* rw = SDL_RWFromConstMem(band.data(), static_cast<int>(band.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, b.width, rows) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    SDL_Surface* s = DgRasteriseSvgText(band.data(), b.width, rows);
     if (!s || s->w != b.width || s->h != rows || s->format->format != b.whole->format->format) {
         b.failed = true;
     } else {
@@ -124,10 +122,8 @@ void RasteriseBand(void* context, int index) {
 }
 
 SDL_Surface* Whole(const std::string& text, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-    if (rw) SDL_RWclose(rw); // the loader does not close the stream it reads
-    return s;
+    std::string copy = text; // the parser writes into the text it reads
+    return DgRasteriseSvgText(copy.data(), width, height);
 }
 
 } // namespace

@@ -5,10 +5,11 @@ struct SDL_Surface;
 
 namespace eng {
 
-/// SVG text rasterised at a pixel size (32-bit RGBA, as SDL_image makes it), or nullptr when it cannot be
-/// read (SDL_image's error set). A large picture is cut into bands of rows that are rasterised at once on
-/// worker threads where the platform has them (each band is the same picture seen through a view box of
-/// its rows), so a full-screen background costs a fraction of its time on one core. Engine-internal.
+/// SVG text rasterised at a pixel size (32-bit RGBA, with SDL_image's pixels: the same nanosvg, in
+/// engine/render/nanosvg), or nullptr when it cannot be read (SDL_GetError says why). A large picture is cut
+/// into bands of rows that are rasterised at once on worker threads where the platform has them (each band is
+/// the same picture seen through a view box of its rows), so a full-screen background costs a fraction of its
+/// time on one core. Engine-internal.
 SDL_Surface* RasteriseSvg(const std::string& text, int width, int height);
 
 /// The number of bands RasteriseSvg cuts a picture of that size into (1: whole).

@@ -6,11 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/SvgRaster.h"
+#include "engine/render/nanosvg/NanoSvg.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -126,6 +129,40 @@ TEST(SvgRaster, SlantedEdgesStayWhereTheyAre) {
         SDL_FreeSurface(whole);
         SDL_FreeSurface(banded);
     }
+}
+
+// The engine's own copy of the rasteriser (it skips the rows a shape does not reach) gives every picture
+// the game ships, and the test pictures, exactly SDL_image's pixels, fitted into a wide and a tall shape.
+TEST(SvgRaster, OwnRasteriserGivesSdlImagesPixels) {
+    std::vector<std::string> pictures = {TestPicture(), StripedPicture()};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DG_SOURCE_DIR "/assets"))
+        if (entry.path().extension() == ".svg") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    ASSERT_GT(pictures.size(), 100u);
+    int compared = 0;
+    for (const std::string& svg : pictures)
+        for (const auto& [w, h] : {std::pair{300, 170}, std::pair{90, 300}}) {
+            SDL_Surface* theirs = Whole(svg, w, h);
+            std::string text = svg;
+            SDL_Surface* ours = DgRasteriseSvgText(text.data(), w, h);
+            ASSERT_EQ(!theirs, !ours);
+            if (!theirs) continue;
+            ASSERT_EQ(ours->w, theirs->w);
+            ASSERT_EQ(ours->h, theirs->h);
+            ASSERT_EQ(ours->format->format, theirs->format->format);
+            bool same = true;
+            for (int y = 0; y < ours->h && same; ++y)
+                same = std::memcmp(static_cast<const char*>(ours->pixels) + y * ours->pitch,
+                                   static_cast<const char*>(theirs->pixels) + y * theirs->pitch,
+                                   static_cast<size_t>(ours->w) * 4) == 0;
+            EXPECT_TRUE(same) << svg.substr(0, 120) << " at " << w << "x" << h;
+            ++compared;
+            SDL_FreeSurface(theirs);
+            SDL_FreeSurface(ours);
+        }
+    EXPECT_GT(compared, 200);
 }
 
 TEST(SvgRaster, PicturesThatCannotBeCutAreRasterisedWhole) {
