@@ -16,6 +16,13 @@ namespace {
 const char* const kLevels[] = {"FirstBattleScene", "SecondBattleScene", "ThirdBattleScene",
                                "FourthBattleScene"};
 
+/// One measured frame, kept out of line so that a profiler can take only these frames, e.g.
+/// valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' bench/bench_level_frame
+[[gnu::noinline]] void MeasuredFrame(float x, float y) {
+    eng::Input::FeedPointer(0, x, y, true);
+    eng::Engine::Frame();
+}
+
 void LevelFrame(benchmark::State& state, bool draw) {
     const char* level = kLevels[state.range(0)];
     state.SetLabel(level);
@@ -31,10 +38,8 @@ void LevelFrame(benchmark::State& state, bool draw) {
         eng::Engine::Frame();
     }
     const long news = alloc_count::NewCalls(), mallocs = alloc_count::MallocCalls();
-    for (auto _ : state) {
-        eng::Input::FeedPointer(0, x, y, true);
-        eng::Engine::Frame();
-    }
+    for (auto _ : state)
+        MeasuredFrame(x, y);
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(alloc_count::NewCalls() - news) / frames;
     state.counters["mallocs_per_frame"] = static_cast<double>(alloc_count::MallocCalls() - mallocs) / frames;

@@ -176,7 +176,10 @@ void ArmatureComponent::Play(const std::string& clip, int playTimes) {
         Log::Warning("armature " + _data->file + " has no clip \"" + clip + "\"");
         return;
     }
-    _clip = &it->second;
+    if (_clip != &it->second) {
+        _clip = &it->second;
+        Bind();
+    }
     _time = 0;
     _timesLeft = std::max(0, playTimes);
     _playing = true;
@@ -214,11 +217,20 @@ void ArmatureComponent::Update() {
     Apply(_time);
 }
 
-void ArmatureComponent::Apply(float time) {
+void ArmatureComponent::Bind() {
+    _bindings.clear();
     for (auto& [partName, keys] : _clip->tracks) {
         auto found = _parts.find(partName);
-        GameObject* part = found == _parts.end() ? nullptr : found->second.Get();
+        if (found != _parts.end()) _bindings.push_back({found->second, &keys, {}});
+    }
+}
+
+// Only values that change are written: a part at rest in the pose costs no transform update.
+void ArmatureComponent::Apply(float time) {
+    for (Binding& bound : _bindings) {
+        GameObject* part = bound.part.Get();
         if (!part) continue;
+        const std::vector<ArmatureKey>& keys = *bound.keys;
         // The key at or before `time`, and the one after it.
         size_t i = 0;
         while (i + 1 < keys.size() && keys[i + 1].time <= time)
@@ -232,19 +244,26 @@ void ArmatureComponent::Apply(float time) {
         Transform* tr = part->transform();
         if (a.hasPosition) {
             Vec2 p = Vec2::Lerp(a.position, b.hasPosition ? b.position : a.position, t);
-            tr->SetLocalPosition({p.x, p.y, tr->localPosition().z});
+            Vec3 now = tr->localPosition();
+            if (now.x != p.x || now.y != p.y) tr->SetLocalPosition({p.x, p.y, now.z});
         }
-        if (a.hasRotation)
-            tr->SetLocalEulerAngles(
-                {0, 0, mathf::LerpUnclamped(a.rotation, b.hasRotation ? b.rotation : a.rotation, t)});
+        if (a.hasRotation) {
+            Vec3 euler{0, 0, mathf::LerpUnclamped(a.rotation, b.hasRotation ? b.rotation : a.rotation, t)};
+            if (!(tr->localEulerAngles() == euler)) tr->SetLocalEulerAngles(euler);
+        }
         if (a.hasScale) {
             Vec2 s = Vec2::Lerp(a.scale, b.hasScale ? b.scale : a.scale, t);
-            tr->SetLocalScale({s.x, s.y, 1});
+            Vec3 scale{s.x, s.y, 1};
+            if (!(tr->localScale() == scale)) tr->SetLocalScale(scale);
         }
         if (a.hasAlpha) {
             float alpha = mathf::LerpUnclamped(a.alpha, b.hasAlpha ? b.alpha : a.alpha, t);
-            CanvasGroup* group = part->GetComponent<CanvasGroup>();
-            if (!group) group = part->AddComponent<CanvasGroup>();
+            CanvasGroup* group = bound.group.Live();
+            if (!group) {
+                group = part->GetComponent<CanvasGroup>();
+                if (!group) group = part->AddComponent<CanvasGroup>();
+                bound.group = group;
+            }
             group->SetAlpha(mathf::Clamp01(alpha));
         }
     }

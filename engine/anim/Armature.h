@@ -13,6 +13,7 @@
 
 namespace eng {
 
+class CanvasGroup;
 class Fields;
 
 /// One keyframe of one part: the values it names (others carry over from the previous key) and the ease
@@ -79,11 +80,19 @@ public:
     int autoPlayTimes = 0;
 
 private:
+    /// A track of the current clip with the part it moves, found once when the clip starts.
+    struct Binding {
+        Handle<GameObject> part;
+        const std::vector<ArmatureKey>* keys = nullptr;
+        Handle<CanvasGroup> group; // the part's alpha, once a key has set one
+    };
+    void Bind();
     void Apply(float time);
     static const std::string _none;
     std::shared_ptr<const ArmatureData> _data;
     std::map<std::string, Handle<GameObject>> _parts;
     const ArmatureClip* _clip = nullptr;
+    std::vector<Binding> _bindings;
     float _time = 0;
     int _timesLeft = 0; // 0 = endless
     bool _playing = false;

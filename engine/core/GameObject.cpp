@@ -14,7 +14,9 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, bool 
     go->_name = name;
     std::unique_ptr<Transform> t;
     if (rect) {
-        t = std::make_unique<RectTransform>();
+        auto rt = std::make_unique<RectTransform>();
+        go->_rectTransform = rt.get();
+        t = std::move(rt);
         t->_hooks = ComponentHooksOf<RectTransform>();
     } else {
         t = std::make_unique<Transform>();
@@ -46,10 +48,6 @@ GameObject::~GameObject() {
     while (_components.size() > 1)
         _components.pop_back();
     _components.clear();
-}
-
-RectTransform* GameObject::rectTransform() const {
-    return dynamic_cast<RectTransform*>(_transform);
 }
 
 Scene* GameObject::scene() const {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     void SetActive(bool active);
 
     Transform* transform() const { return _transform; }
-    RectTransform* rectTransform() const;
+    RectTransform* rectTransform() const { return _rectTransform; }
     Scene* scene() const;
 
     template <class T, class... Args> T* AddComponent(Args&&... args) {
@@ -50,6 +51,15 @@ public:
     /// Adds a component by its registered type name; nullptr (with a log line) when unknown.
     Component* AddComponentByName(const std::string& typeName);
     template <class T> T* GetComponent() const {
+        // A final registered type is found by its type record: no cast tried on each component.
+        if constexpr (std::is_final_v<T>) {
+            static const ComponentType* const type = TypeOf(typeid(T));
+            if (type) {
+                for (auto& c : _components)
+                    if (TypeRecord(*c) == type && !IsRemoved(c.get())) return static_cast<T*>(c.get());
+                return nullptr;
+            }
+        }
         for (auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !IsRemoved(c.get())) return t;
         return nullptr;
@@ -81,6 +91,8 @@ private:
     GameObject() = default;
     void Attach(std::unique_ptr<Component> c, const ComponentType* type, uint8_t hooks);
     static const ComponentType* TypeOf(const std::type_info& type);
+    // A component's type record; a template so that it is compiled where Component is complete.
+    template <class C> static const ComponentType* TypeRecord(const C& c) { return c._type; }
     static bool IsRemoved(const Component* c);
     void UpdateActiveInHierarchy(bool parentActive);
 
@@ -90,7 +102,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     Transform* _transform = nullptr;
-    Scene* _scene = nullptr; // only for root objects; children ask their root
+    RectTransform* _rectTransform = nullptr; // _transform when it is one (UI objects)
+    Scene* _scene = nullptr;                 // only for root objects; children ask their root
     uint8_t _componentHooks = 0;
     std::vector<std::unique_ptr<Component>> _components;
 };

@@ -16,8 +16,4 @@ void Object::Destroy(Object* obj, float delay) {
     World::RequestDestroy(obj, delay);
 }
 
-Object* Object::FromSlot(uint32_t index, uint32_t generation) {
-    return World::SlotObject(index, generation);
-}
-
 } // namespace eng

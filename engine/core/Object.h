@@ -5,6 +5,19 @@
 
 namespace eng {
 
+class Object;
+
+/// The table of object slots that handles look objects up in; only World writes it (slot 0 is never
+/// used). Read inline: a handle's check is a bounds test and a compare, no call.
+struct ObjectSlots {
+    struct Entry {
+        Object* obj = nullptr;
+        uint32_t generation = 0;
+    };
+    static inline const Entry* _table = nullptr;
+    static inline uint32_t _size = 0;
+};
+
 /// Base of everything that lives in a scene (objects and components). Each object owns a slot in a global
 /// table; handles keep (index, generation) and find out at each use whether the object still exists.
 class Object {
@@ -23,7 +36,11 @@ public:
     static void Destroy(Object* obj, float delay = 0.0f);
 
     /// Looks up a live object by its slot; nullptr when the generation no longer matches.
-    static Object* FromSlot(uint32_t index, uint32_t generation);
+    static Object* FromSlot(uint32_t index, uint32_t generation) {
+        if (index >= ObjectSlots::_size) return nullptr;
+        const ObjectSlots::Entry& s = ObjectSlots::_table[index];
+        return s.generation == generation ? s.obj : nullptr;
+    }
 
 protected:
     friend class World;

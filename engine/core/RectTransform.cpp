@@ -10,8 +10,15 @@ uint64_t RectTransform::RectComputations() {
     return rectComputations;
 }
 
+namespace {
+// A transform's own object knows whether it is a rectangle: no cast needed.
+RectTransform* RectOf(const Transform* t) {
+    return t ? t->gameObject()->rectTransform() : nullptr;
+}
+} // namespace
+
 Vec2 RectTransform::ParentSize() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(_parent)) return p->size();
+    if (auto* p = RectOf(_parent)) return p->size();
     return {0, 0};
 }
 
@@ -29,7 +36,7 @@ Rect RectTransform::rect() const {
 // The point of the parent rectangle (in the parent's local space) that the anchored position is measured
 // from: the anchors' point interpolated by the pivot.
 Vec2 RectTransform::AnchorReference() const {
-    auto* p = dynamic_cast<const RectTransform*>(_parent);
+    auto* p = RectOf(_parent);
     if (!p) return {0, 0};
     Rect pr = p->rect();
     Vec2 a{_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x,
@@ -48,7 +55,7 @@ void RectTransform::Relayout() {
     _rectValid = false;
     ApplyAnchoredPosition();
     for (Transform* c : _children)
-        if (auto* r = dynamic_cast<RectTransform*>(c)) r->Relayout();
+        if (auto* r = RectOf(c)) r->Relayout();
 }
 
 void RectTransform::SetLocalPosition(Vec3 p) {

@@ -10,18 +10,13 @@
 namespace eng {
 namespace {
 
-struct Slot {
-    Object* obj = nullptr;
-    uint32_t generation = 0;
-};
-
 struct DelayedDestroy {
     Handle<Object> obj;
     double due = 0;
 };
 
 struct WorldState {
-    std::vector<Slot> slots{Slot{}}; // slot 0 is never used
+    std::vector<ObjectSlots::Entry> slots{ObjectSlots::Entry{}}; // slot 0 is never used
     std::vector<uint32_t> freeSlots;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> persistent;
@@ -34,7 +29,16 @@ struct WorldState {
     // has each per-frame hook: most components have none, and are not visited every frame.
     std::vector<Component*> updateList, updates, fixedUpdates, lateUpdates;
     uint64_t updateListVersion = 0;
-    WorldState() { persistent = std::make_unique<Scene>(); }
+    WorldState() {
+        persistent = std::make_unique<Scene>();
+        PublishSlots();
+    }
+    ~WorldState() { ObjectSlots::_table = nullptr, ObjectSlots::_size = 0; }
+    // Handles read the table through ObjectSlots; it moves when the vector grows.
+    void PublishSlots() {
+        ObjectSlots::_table = slots.data();
+        ObjectSlots::_size = static_cast<uint32_t>(slots.size());
+    }
 };
 
 WorldState& W() {
@@ -131,8 +135,9 @@ uint32_t World::AllocateSlot(Object* obj, uint32_t& generation) {
     } else {
         index = static_cast<uint32_t>(w.slots.size());
         w.slots.push_back({});
+        w.PublishSlots();
     }
-    Slot& s = w.slots[index];
+    ObjectSlots::Entry& s = w.slots[index];
     s.obj = obj;
     s.generation++;
     if (s.generation == 0) s.generation = 1;
@@ -146,13 +151,6 @@ void World::FreeSlot(uint32_t index) {
     w.slots[index].obj = nullptr;
     w.slots[index].generation++;
     w.freeSlots.push_back(index);
-}
-
-Object* World::SlotObject(uint32_t index, uint32_t generation) {
-    WorldState& w = W();
-    if (index >= w.slots.size()) return nullptr;
-    const Slot& s = w.slots[index];
-    return s.generation == generation ? s.obj : nullptr;
 }
 
 void World::RequestDestroy(Object* obj, float delay) {

@@ -54,7 +54,6 @@ public:
     // Internal, used by Object, GameObject and Component.
     static uint32_t AllocateSlot(Object* obj, uint32_t& generation);
     static void FreeSlot(uint32_t index);
-    static Object* SlotObject(uint32_t index, uint32_t generation);
     static void RequestDestroy(Object* obj, float delay);
     static void QueueStart(Component* c);
     static void AddRoot(GameObject* go, Scene* scene);

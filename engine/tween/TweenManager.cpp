@@ -175,8 +175,7 @@ void TweenManager::MarkKilled(TweenRecord& r) {
         if (step.child != TweenRecord::kNone) MarkKilled(At(step.child));
 }
 
-void TweenManager::Call(const std::function<void()>& fn) {
-    if (!fn) return;
+void TweenManager::CallNow(const std::function<void()>& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
@@ -218,11 +217,36 @@ void TweenManager::Advance(TweenRecord& r, float dt) {
             r.delayLeft = 0;
         }
     }
+    if (!r.backwards && StepWithinLoop(r, r.position + dt)) return;
     uint32_t stamp = r.controlStamp;
     Goto(r, r.position + (r.backwards ? -dt : dt), !r.backwards, true);
     if (Interrupted(r, stamp)) return;
     if (r.backwards && r.position <= 0) r.playing = false;
     if (r.complete && r.autoKill) MarkKilled(r);
+}
+
+bool TweenManager::StepWithinLoop(TweenRecord& r, double position) {
+    switch (r.property) {
+    case TweenProperty::Position:
+    case TweenProperty::LocalPosition:
+    case TweenProperty::LocalEuler:
+    case TweenProperty::LocalScale:
+    case TweenProperty::AnchoredPosition:
+        break;
+    default:
+        return false; // paths, bodies and custom setters (which may run code) go the whole way
+    }
+    const float d = r.duration;
+    if (r.isSequence || !r.initialized || d <= 0 || r.onUpdate || position < r.position) return false;
+    if (r.loops >= 0 && position >= static_cast<double>(d) * r.loops) return false; // it ends here
+    const double loop = std::floor(position / d);
+    if (loop != std::floor(r.position / d)) return false; // a loop ends: its callbacks and turn
+    float t = static_cast<float>(position - loop * d);
+    if (r.loopType == LoopType::Yoyo && (static_cast<int64_t>(loop) & 1)) t = d - t;
+    r.position = position;
+    r.complete = false;
+    ApplyLive(r, Evaluate(r.ease, t / d));
+    return true;
 }
 
 void TweenManager::Goto(TweenRecord& r, double position, bool forward, bool fire) {
@@ -349,6 +373,10 @@ void TweenManager::Initialize(TweenRecord& r) {
 
 void TweenManager::Apply(TweenRecord& r, float progress) {
     if (r.hasTarget && !Alive(r.target, r.targetObject)) return;
+    ApplyLive(r, progress);
+}
+
+void TweenManager::ApplyLive(TweenRecord& r, float progress) {
     if (r.property == TweenProperty::Path) {
         Vec3 p = r.path.Evaluate(progress);
         auto* t = static_cast<Transform*>(r.target.Get());

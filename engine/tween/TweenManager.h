@@ -47,15 +47,23 @@ private:
     TweenRecord& Root(TweenRecord& r);
     void Advance(TweenRecord& r, float dt);
     void Goto(TweenRecord& r, double position, bool forward, bool fire);
+    /// The common step of a playing tween: forward inside one loop, no callback to run, a transform
+    /// target (already checked). Returns false when Goto must take it.
+    bool StepWithinLoop(TweenRecord& r, double position);
     void SeekLoop(TweenRecord& r, float fromTime, float toTime, bool forward, bool fire);
     void SeekTimeline(TweenRecord& seq, float from, float to, bool forward, bool fire);
     void Initialize(TweenRecord& r);
     void Apply(TweenRecord& r, float progress);
+    void ApplyLive(TweenRecord& r, float progress); // the target known to be there
     TweenValue Read(TweenRecord& r);
     void Write(TweenRecord& r, const TweenValue& value);
     bool TargetLost(TweenRecord& r);
     bool Interrupted(TweenRecord& root, uint32_t stamp) { return root.killed || root.controlStamp != stamp; }
-    void Call(const std::function<void()>& fn);
+    /// Runs a callback (most tweens have none: that check stays inline).
+    void Call(const std::function<void()>& fn) {
+        if (fn) CallNow(fn);
+    }
+    void CallNow(const std::function<void()>& fn);
     void MarkKilled(TweenRecord& r);
     void Free(uint32_t index);
     void Flush();

@@ -23,7 +23,7 @@ class GameObject;
 /// aspect (width / height) lies in [minAspect, maxAspect] (by default exactly the reference resolution's),
 /// and nothing of it is drawn or hit outside that region, so a wider or narrower screen shows bars of
 /// whatever is behind (the camera's background colour) instead of stretched or stray art.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     Vec2 referenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vec2 r);

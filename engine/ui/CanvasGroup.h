@@ -8,7 +8,7 @@ class Fields;
 
 /// Opacity and pointer behaviour of a whole UI subtree. Nested groups combine: alpha multiplies, and a
 /// non-interactable or non-blocking group anywhere above wins, unless a group ignores its parents.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha() const { return _alpha; }
     /// Opacity 0..1 (clamped), multiplied into everything below.

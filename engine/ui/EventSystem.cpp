@@ -70,6 +70,7 @@ void Collect(GameObject* go, CanvasGroup::State state, const Canvas* canvas,
 }
 
 bool PassesFilters(GameObject* go, Vec2 p) {
+    if (ICanvasRaycastFilter::Live() == 0) return true;
     for (GameObject* g = go; g; g = g->ParentObject())
         for (auto& c : g->components())
             if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(c.get()); f && c->enabled() && !c->Destroyed())

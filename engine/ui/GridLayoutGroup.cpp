@@ -45,7 +45,7 @@ void GridLayoutGroup::SetLayoutNow() {
     Transform* t = rt;
     int n = 0;
     for (Transform* c : t->children())
-        if (c->gameObject()->activeSelf() && dynamic_cast<RectTransform*>(c)) ++n;
+        if (c->gameObject()->activeSelf() && c->gameObject()->rectTransform()) ++n;
     if (n == 0) return;
     Vec2 size = rt->size();
 
@@ -83,7 +83,7 @@ void GridLayoutGroup::SetLayoutNow() {
 
     int i = 0;
     for (Transform* c : t->children()) {
-        auto* child = dynamic_cast<RectTransform*>(c);
+        RectTransform* child = c->gameObject()->rectTransform();
         if (!child || !c->gameObject()->activeSelf()) continue;
         int x, y;
         if (_startAxis == Axis::Horizontal) {

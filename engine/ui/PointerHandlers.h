@@ -44,9 +44,17 @@ struct IDropHandler {
 };
 /// Lets an element refuse pointer hits at a point (a floating picture that must never take events).
 struct ICanvasRaycastFilter {
-    virtual ~ICanvasRaycastFilter() = default;
+    ICanvasRaycastFilter() { ++_live; }
+    ICanvasRaycastFilter(const ICanvasRaycastFilter&) { ++_live; }
+    ICanvasRaycastFilter& operator=(const ICanvasRaycastFilter&) = default;
+    virtual ~ICanvasRaycastFilter() { --_live; }
+    /// How many exist: with none, a ray cast asks no element's parents for one.
+    static int Live() { return _live; }
     /// `screenPoint` in screen pixels, origin bottom-left; false = the element is not hit.
     virtual bool IsRaycastLocationValid(Vec2 screenPoint) = 0;
+
+private:
+    static inline int _live = 0;
 };
 
 } // namespace eng

@@ -18,7 +18,10 @@ const char* kArmature = R"({
       "Banner": [{"t": 0, "position": [0, -200], "alpha": 0, "ease": "Linear"},
                  {"t": 1, "position": [0, 0], "alpha": 1}],
       "Star": [{"t": 0.5, "rotation": 0}, {"t": 1, "rotation": 90}]}},
-    "idle": {"duration": 0.5, "tracks": {"Banner": [{"t": 0, "scale": 1}, {"t": 0.5, "scale": 1.2}]}}
+    "idle": {"duration": 0.5, "tracks": {"Banner": [{"t": 0, "scale": 1}, {"t": 0.5, "scale": 1.2}]}},
+    "hold": {"duration": 1.0, "tracks": {"Banner": [{"t": 0, "position": [10, 20], "rotation": 5},
+                                                   {"t": 1, "position": [10, 20], "rotation": 5}],
+                                        "Star": [{"t": 0, "scale": 1}, {"t": 1, "scale": 2}]}}
   }})";
 
 class ArmatureTest : public testsupport::EngineTest {
@@ -85,4 +88,17 @@ TEST_F(ArmatureTest, StopAndUnknownClips) {
         Engine::Frame(1.0 / 60);
     player->Stop();
     EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(ArmatureTest, APartHeldStillIsNotWrittenAgainWhileOthersMove) {
+    player->Play("hold", 0);
+    Transform* banner = World::Find("Host/Banner")->transform();
+    Transform* star = World::Find("Star")->transform();
+    EXPECT_EQ(banner->localPosition().x, 10);
+    EXPECT_EQ(banner->localEulerAngles().z, 5);
+    const uint32_t bannerChanges = banner->ChangeCount();
+    for (int i = 0; i < 30; ++i)
+        Engine::Frame(1.0 / 60);
+    EXPECT_EQ(banner->ChangeCount(), bannerChanges) << "a held pose moves nothing";
+    EXPECT_NEAR(star->localScale().x, 1.5f, 0.05f);
 }

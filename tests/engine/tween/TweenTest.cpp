@@ -93,7 +93,7 @@ TEST_F(TweenTest, BackAndForthLoopsWithoutEnd) {
     struct Case {
         float at, x;
         int steps;
-    } cases[] = {{1, 1, 0}, {2, 2, 1}, {3, 1, 1}, {4, 0, 2}, {5, 1, 2}, {41, 1, 20}};
+    } cases[] = {{1, 1, 0}, {2, 2, 1}, {3, 1, 1}, {3.5f, 0.5f, 1}, {4, 0, 2}, {5, 1, 2}, {41, 1, 20}};
     float now = 0;
     for (const auto& c : cases) {
         Run(c.at - now);

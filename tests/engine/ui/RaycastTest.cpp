@@ -86,6 +86,13 @@ TEST_F(UITest, CanvasGroupsCombineDownTheTree) {
     EXPECT_NEAR(CanvasGroup::Resolve(leaf).alpha, 0.5f, 1e-6f); // a disabled group counts for nothing
     a->SetAlpha(3);
     EXPECT_EQ(a->alpha(), 1.0f);
+    // A group being destroyed counts for nothing from the moment it is asked to go; a new one counts.
+    b->SetEnabled(true);
+    Object::Destroy(b);
+    EXPECT_NEAR(CanvasGroup::Resolve(leaf).alpha, 1.0f, 1e-6f);
+    b = mid->AddComponent<CanvasGroup>();
+    b->SetAlpha(0.4f);
+    EXPECT_NEAR(CanvasGroup::Resolve(leaf).alpha, 0.4f, 1e-6f);
 
     // The drawing list carries the combined state too.
     b->SetEnabled(true);
