@@ -10,6 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/core/World.h"
+#include "engine/store/SaveStore.h"
 #include "game/data/KnapsackManager.h"
 #include "game/data/Model_LevelDataProxy.h"
 #include "game/data/Model_MenuDataProxy.h"
@@ -53,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // without it, and the last one leaves nothing behind at exit.
     eng::World::Reset();
     eng::World::SetActiveScene(eng::World::CreateScene("StartScene"));
+    // The menu settings save the sound's state through the background writer: the write ends within the
+    // input that made it, so its memory is not counted against the next one.
+    eng::SaveStore::Flush();
     eng::Log::ClearCaptured();
     return 0;
 }
