@@ -13,7 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (json.is_discarded()) return 0;
     if (auto armature = eng::ArmatureData::Parse(json, "fuzz.json")) {
         eng::World::SetActiveScene(eng::World::CreateScene("Fuzz"));
-        eng::GameObject* go = eng::GameObject::Create("Player", nullptr, json.value("ui", false) == true);
+        // "ui" is the fuzzer's own switch, not part of the format: taken only when it is true.
+        const auto ui = json.find("ui");
+        const bool onCanvas = ui != json.end() && ui->is_boolean() && ui->get<bool>();
+        eng::GameObject* go = eng::GameObject::Create("Player", nullptr, onCanvas);
         auto* player = go->AddComponent<eng::ArmatureComponent>();
         player->SetData(armature);
         int clips = 0;
