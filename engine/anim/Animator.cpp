@@ -111,9 +111,11 @@ void Animator::Update() {
 void Animator::ShowFrame() {
     const AnimatorState& st = _controller->states()[static_cast<size_t>(_state)];
     if (st.frames.empty()) return;
-    int n = static_cast<int>(st.frames.size());
-    int frame = static_cast<int>(std::floor(_time * std::max(st.fps, 0.0f)));
-    frame = st.loop ? frame % n : std::min(frame, n - 1);
+    const double n = static_cast<double>(st.frames.size());
+    // Counted in doubles and kept inside the frames before it becomes an index: a high rate times a long
+    // time is beyond what an int holds.
+    const double at = std::floor(static_cast<double>(_time) * std::max(static_cast<double>(st.fps), 0.0));
+    const int frame = static_cast<int>(st.loop ? std::fmod(at, n) : std::min(at, n - 1));
     if (frame == _shownFrame) return;
     _shownFrame = frame;
     auto* renderer = GetComponent<SpriteRenderer>();

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -43,6 +44,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const nlohma
             st.name = s.at("name").get<std::string>();
             if (s.contains("frames")) st.frames = s["frames"].get<std::vector<std::string>>();
             st.fps = s.value("fps", st.fps);
+            if (!std::isfinite(st.fps)) {
+                Fail(where, "state \"" + st.name + "\": \"fps\" is beyond any frame rate");
+                return nullptr;
+            }
             st.loop = s.value("loop", st.loop);
             st.length = s.value("length", st.length);
             st.next = s.value("next", std::string());

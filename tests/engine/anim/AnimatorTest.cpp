@@ -124,6 +124,21 @@ TEST_F(AnimatorTest, FramesGoToTheSpriteRendererAtTheirRate) {
     EXPECT_TRUE(a->IsInState("Once"));
 }
 
+TEST_F(AnimatorTest, RatesBeyondTheFrameCountStayOnTheirFrames) {
+    // A rate times the time played can exceed any int: the frame still comes from the state's own list.
+    Animator* a = Make(R"({"states": [
+        {"name": "Once", "frames": ["CommonAtlas/Body02", "CommonAtlas/Body03"], "fps": 3e38, "loop": false},
+        {"name": "Spin", "frames": ["CommonAtlas/Body00", "CommonAtlas/Body01"], "fps": 3e38}]})");
+    auto* r = a->GetComponent<SpriteRenderer>();
+    Frames(1, 1000.0);
+    ASSERT_NE(r->sprite(), nullptr);
+    EXPECT_EQ(r->sprite()->name, "Body03");
+    a->Play("Spin");
+    Frames(1, 1000.0);
+    ASSERT_NE(r->sprite(), nullptr);
+    EXPECT_TRUE(r->sprite()->name == "Body00" || r->sprite()->name == "Body01") << r->sprite()->name;
+}
+
 TEST_F(AnimatorTest, MalformedControllersAreRejectedWithALine) {
     const char* bad[] = {
         R"([])",
@@ -133,6 +148,7 @@ TEST_F(AnimatorTest, MalformedControllersAreRejectedWithALine) {
         R"({"states": [{"name": "A"}], "transitions": [{"from": "Any", "trigger": "t", "to": "B"}]})",
         R"({"states": [{"name": "A"}], "defaultState": "Z"})",
         R"({"states": [{"name": 3}]})",
+        R"({"states": [{"name": "A", "frames": ["CommonAtlas/Body00"], "fps": 1e300}]})",
     };
     for (const char* j : bad) {
         Log::ClearCaptured();
