@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLibraryNoise.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -67,6 +68,8 @@ void Audio::CloseDevice() {
     if (!s.mixerOpen) return;
     const MixerLibrary* mix = Mixer(); // open: the mixer was loaded
     mix->HaltChannel(-1);
+    // Decoded sounds belong to the mixer: freed while it is open (a clip outliving it could not free them).
+    AudioClip::ReleaseChunks();
     mix->CloseAudio();
     mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

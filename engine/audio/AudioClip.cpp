@@ -128,6 +128,14 @@ void AudioClip::ClearCache() {
     Cache().clear();
 }
 
+void AudioClip::ReleaseChunks() {
+    for (auto& [path, clip] : Cache()) {
+        if (!clip || !clip->_chunk) continue;
+        Mixer()->FreeChunk(clip->_chunk);
+        clip->_chunk = nullptr;
+    }
+}
+
 Mix_Chunk* AudioClip::Chunk() const {
     if (!_layers.empty()) return _layers.front().clip->Chunk();
     if (_chunk || _chunkFailed || _file.empty() || !Audio::MixerOpen()) return _chunk;

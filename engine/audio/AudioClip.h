@@ -25,6 +25,9 @@ public:
     static std::shared_ptr<const AudioClip> Load(const std::string& resourcePath);
     /// Forgets cached clips (tests).
     static void ClearCache();
+    /// Frees the mixer's samples of every cached clip (the mixer is about to close); they are decoded again
+    /// on their next use with an open mixer.
+    static void ReleaseChunks();
     /// A clip with no samples (tests and generated sounds); `length` in seconds.
     static std::shared_ptr<AudioClip> Create(std::string name, float length);
 

@@ -232,6 +232,9 @@ TEST(AudioDeviceTest, TheDummyDeviceOpensTheMixer) {
     EXPECT_TRUE(source->isPlaying());
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
+    ASSERT_NE(click->Chunk(), nullptr);
     Audio::CloseDevice();
     EXPECT_EQ(std::string(Audio::Backend().Name()), "recording");
+    // The mixer's samples went with it: a cached clip holds none it could no longer free.
+    EXPECT_EQ(click->Chunk(), nullptr);
 }
