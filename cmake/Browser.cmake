@@ -41,7 +41,7 @@ set(DG_DESKTOP_ONLY
     engine/platform/DesktopDeviceFacts.cpp
     engine/platform/DesktopLoadedLibraries.cpp
     engine/platform/DesktopPersistentSync.cpp
-    engine/platform/DesktopSharedLibrary.cpp
+    engine/core/DesktopSharedLibrary.cpp
     engine/platform/DesktopUrlOpener.cpp
     engine/render/FontconfigLocator.cpp
     engine/store/SaveWriterThread.cpp)

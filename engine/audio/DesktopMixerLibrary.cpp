@@ -1,7 +1,7 @@
 #include "engine/audio/MixerLibrary.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/DesktopSharedLibrary.h"
+#include "engine/core/DesktopSharedLibrary.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/DesktopSharedLibrary.h"
+#include "engine/core/DesktopSharedLibrary.h"
 
 #include <dlfcn.h>
 
