@@ -17,14 +17,21 @@
 
 using namespace eng;
 
-// Drawing on the offscreen surface: every kind of element goes through the UI pass and the frame saves.
-TEST(UIDraw, ImagesFillsAndChineseTextDrawIntoAScreenshot) {
+namespace {
+// A headless engine that draws, into a 640x360 output.
+void StartDrawnEngine() {
     EngineOptions o;
     o.headless = true;
     o.noRender = false;
     o.screenWidth = 640;
     o.screenHeight = 360;
     Engine::Init(o);
+}
+} // namespace
+
+// Drawing on the offscreen surface: every kind of element goes through the UI pass and the frame saves.
+TEST(UIDraw, ImagesFillsAndChineseTextDrawIntoAScreenshot) {
+    StartDrawnEngine();
     GameObject* canvas = GameObject::Create("UICanvas", nullptr, true);
     canvas->AddComponent<Canvas>();
     auto add = [&](const char* name, Vec2 at) {
@@ -62,12 +69,7 @@ TEST(UIDraw, ImagesFillsAndChineseTextDrawIntoAScreenshot) {
 // An opaque picture over the whole screen hides the world and the elements under it: they are not drawn.
 TEST(UIDraw, AnOpaqueFullScreenImageHidesWhatLiesUnderIt) {
     World::Reset();
-    EngineOptions o;
-    o.headless = true;
-    o.noRender = false;
-    o.screenWidth = 640;
-    o.screenHeight = 360;
-    Engine::Init(o);
+    StartDrawnEngine();
     if (!Graphics::IsDrawing()) GTEST_SKIP() << "no renderer in this environment";
     const Vec2 world[4] = {{0, 100}, {0, 0}, {100, 0}, {100, 100}};
     const int worldPass = Graphics::AddDrawPass(0, [&] { Graphics::FillQuad(world, {1, 0, 0, 1}); });
@@ -103,12 +105,7 @@ TEST(UIDraw, AnOpaqueFullScreenImageHidesWhatLiesUnderIt) {
 // and draws nothing; the next drawn frame draws again.
 TEST(UIDraw, AFrameWithoutDrawingAdvancesTheClockAndDrawsNothing) {
     World::Reset();
-    EngineOptions o;
-    o.headless = true;
-    o.noRender = false;
-    o.screenWidth = 640;
-    o.screenHeight = 360;
-    Engine::Init(o);
+    StartDrawnEngine();
     if (!Graphics::IsDrawing()) GTEST_SKIP() << "no renderer in this environment";
     int drawn = 0;
     const int pass = Graphics::AddDrawPass(0, [&] { ++drawn; });
