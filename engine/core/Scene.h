@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ class GameObject;
 class Scene {
 public:
     const std::string& name() const { return _name; }
+    /// A number no other scene of the run has had: a scene loaded in place of the one before may take
+    /// its address, never its number, so caches tell scene changes apart by it.
+    uint64_t serial() const { return _serial; }
     bool isLoaded() const { return _loaded; }
     const std::vector<GameObject*>& roots() const { return _roots; }
     int rootCount() const { return static_cast<int>(_roots.size()); }
@@ -18,7 +22,9 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    static inline uint64_t s_made = 0; // scenes are made on the main thread
     std::string _name;
+    uint64_t _serial = ++s_made;
     bool _loaded = true;
     std::vector<GameObject*> _roots;
 };

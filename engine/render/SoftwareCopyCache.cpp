@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/NativeTexture.h"
 #include "engine/render/RenderDevice.h"
@@ -45,7 +46,7 @@ struct CacheState {
     uint32_t generation = 0;
     uint64_t frame = 1;
     size_t pixels = 0;
-    const Scene* scene = nullptr; // the active scene the copies were made for
+    uint64_t scene = 0; // the serial of the active scene the copies were made for
 };
 
 CacheState& S() {
@@ -165,8 +166,8 @@ bool SoftwareCopyCache::Copy(const Texture& texture, SDL_Texture* native, const 
 void SoftwareCopyCache::NextFrame() {
     CacheState& s = S();
     ++s.frame;
-    if (s.scene != World::ActiveScene()) {
-        s.scene = World::ActiveScene();
+    if (s.scene != World::ActiveScene()->serial()) {
+        s.scene = World::ActiveScene()->serial();
         Clear(); // the next scene draws other pictures at other sizes
         return;
     }
@@ -189,6 +190,10 @@ void SoftwareCopyCache::NextFrame() {
 void SoftwareCopyCache::Clear() {
     CacheState& s = S();
     FreeAll(s.generation == RenderDevice::Generation() && RenderDevice::Renderer());
+}
+
+size_t SoftwareCopyCache::Pixels() {
+    return S().pixels;
 }
 
 } // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct SDL_Texture;
@@ -26,6 +27,8 @@ public:
     static void NextFrame();
     /// Frees every copy and source picture (textures forgotten, renderer gone).
     static void Clear();
+    /// Pixels held by the copies now.
+    static size_t Pixels();
 };
 
 } // namespace eng

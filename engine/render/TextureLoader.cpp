@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/NativeTexture.h"
 #include "engine/render/PictureCache.h"
@@ -32,7 +33,7 @@ std::unordered_map<std::string, std::unique_ptr<Texture>>& Cache() {
 
 struct UseState {
     uint64_t frame = 0;
-    const Scene* scene = nullptr;
+    uint64_t scene = 0;      // the serial of the active scene
     uint64_t sceneSince = 0; // the first frame of the active scene
     bool releaseDue = false;
 };
@@ -174,8 +175,8 @@ SDL_Texture* TextureLoader::CreateNative(const Texture& texture, bool& opaque) {
 void TextureLoader::NextFrame() {
     UseState& u = Use();
     ++u.frame;
-    if (u.scene != World::ActiveScene()) {
-        u.scene = World::ActiveScene();
+    if (u.scene != World::ActiveScene()->serial()) {
+        u.scene = World::ActiveScene()->serial();
         u.sceneSince = u.frame;
         u.releaseDue = true;
         return;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "engine/core/World.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SoftwareCopyCache.h"
 #include "engine/render/Texture.h"
 
 using namespace eng;
@@ -76,3 +78,32 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// Copies belong to the scene they were made in: the next scene starts without them, also when it is made
+// in place of the one before (at the address the unloaded scene had, as glibc hands it back).
+TEST_F(RenderTest, CopiesGoWithTheirScene) {
+    const Texture* texture = TextureLoader::Get(
+        (std::filesystem::path(DG_SOURCE_DIR) /
+         "tests/engine/render/fixtures/Resources/ShareScene/SpriteAtlas/Fixture/Pattern.svg")
+            .string());
+    ASSERT_NE(texture, nullptr);
+    const int pass = Graphics::AddDrawPass(0, [&] {
+        const Vec2 quad[4] = {{10, 90}, {10, 10}, {110, 10}, {110, 90}}; // 100x80, a scaled copy
+        Graphics::DrawQuad(texture, {0, 0, 1, 1}, quad, Color::White());
+    });
+    World::SetActiveScene(World::CreateScene("First"));
+    for (int i = 0; i < 3; ++i) {
+        DrawPasses::RenderFrame(false);
+        EXPECT_EQ(SoftwareCopyCache::Pixels(), i == 0 ? 0u : 100u * 80u) << "frame " << i;
+    }
+    for (const bool inPlace : {false, true}) {
+        if (inPlace) World::UnloadScene(World::ActiveScene());
+        World::SetActiveScene(World::CreateScene(inPlace ? "In place" : "Beside"));
+        DrawPasses::RenderFrame(false); // the size is seen again first
+        EXPECT_EQ(SoftwareCopyCache::Pixels(), 0u) << (inPlace ? "in place" : "beside");
+        DrawPasses::RenderFrame(false);
+        EXPECT_EQ(SoftwareCopyCache::Pixels(), 100u * 80u);
+    }
+    Graphics::RemoveDrawPass(pass);
+    World::Reset();
+}

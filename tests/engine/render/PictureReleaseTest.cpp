@@ -64,3 +64,37 @@ TEST_F(PictureReleaseTest, PicturesTheNextSceneDoesNotDrawAreReleased) {
     EXPECT_TRUE(dot->Loaded());
     EXPECT_EQ(Log::Count(LogLevel::Warning), 0);
 }
+
+// A scene loaded in place of the one before (as a single-mode load unloads it first) may be made at the
+// freed scene's address; it is still a new scene, and the pictures it does not draw are released.
+TEST_F(PictureReleaseTest, ASceneLoadedInPlaceOfTheOneBeforeIsANewScene) {
+    const Texture* box = Fixture("Box.svg");
+    const Texture* dot = Fixture("Dot.svg");
+    ASSERT_TRUE(box && dot);
+    std::vector<const Texture*> drawn = {box, dot};
+    DrawEachFrame(&drawn);
+    Scene* first = World::CreateScene("First");
+    World::SetActiveScene(first);
+    DrawPasses::RenderFrame(false);
+    ASSERT_TRUE(dot->Loaded());
+
+    drawn = {box};
+    bool sameAddress = false;
+    // glibc hands a freed block of the same size back at once (a sanitizer's allocator does not, and there
+    // the scenes differ anyway); a few loads in a row to be sure to meet it.
+    for (int i = 0; i < 8 && !sameAddress; ++i) {
+        const Scene* before = World::ActiveScene();
+        World::UnloadScene(World::ActiveScene());
+        Scene* next = World::CreateScene("Next");
+        World::SetActiveScene(next);
+        sameAddress = next == before;
+        DrawPasses::RenderFrame(false);
+        DrawPasses::RenderFrame(false);
+        EXPECT_FALSE(dot->Loaded()) << "scene " << i;
+        drawn = {box, dot};
+        DrawPasses::RenderFrame(false);
+        EXPECT_TRUE(dot->Loaded());
+        drawn = {box};
+    }
+    EXPECT_TRUE(box->Loaded());
+}
