@@ -87,30 +87,35 @@ void Mirror(SDL_Surface* s, int flip) {
                              base + static_cast<size_t>(s->h - 1 - y) * s->pitch);
 }
 
-// Resamples (as the renderer's linear scaling does) and mirrors the source part into a new texture.
+// Resamples (as the renderer's linear scaling does) and mirrors the source part into a new texture,
+// straight into the texture's own pixels (a streaming texture of the software renderer hands them out when
+// locked), so a copy never needs a second buffer of its size on the way.
 SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Surface* source, const SDL_Rect& src, int w, int h, int flip) {
-    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source->format->format);
-    if (!sized) return nullptr;
-    bool ok = true;
-    if (src.w == w && src.h == h) {
+    SDL_Texture* copy = SDL_CreateTexture(r, source->format->format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!copy) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Surface* sized = nullptr;
+    bool ok = SDL_LockTexture(copy, nullptr, &pixels, &pitch) == 0 &&
+              (sized = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, source->format->format));
+    if (ok && src.w == w && src.h == h) {
         for (int y = 0; y < h; ++y)
             std::memcpy(static_cast<Uint8*>(sized->pixels) + static_cast<size_t>(y) * sized->pitch,
                         static_cast<const Uint8*>(source->pixels) +
                             static_cast<size_t>(src.y + y) * source->pitch + static_cast<size_t>(src.x) * 4,
                         static_cast<size_t>(w) * 4);
-    } else {
+    } else if (ok) {
         SDL_Rect from = src;
         ok = SDL_SoftStretchLinear(source, &from, sized, nullptr) == 0;
     }
-    Mirror(sized, flip);
-    SDL_Texture* copy =
-        ok ? SDL_CreateTexture(r, source->format->format, SDL_TEXTUREACCESS_STATIC, w, h) : nullptr;
-    if (copy && SDL_UpdateTexture(copy, nullptr, sized->pixels, sized->pitch) != 0) {
+    if (ok) Mirror(sized, flip);
+    if (sized) SDL_FreeSurface(sized); // a header only: the pixels are the texture's
+    if (pixels) SDL_UnlockTexture(copy);
+    if (!ok) {
         SDL_DestroyTexture(copy);
-        copy = nullptr;
+        return nullptr;
     }
-    SDL_FreeSurface(sized);
-    if (copy) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     return copy;
 }
 
