@@ -175,16 +175,21 @@ SDL_Texture* TextureLoader::CreateNative(const Texture& texture, bool& opaque) {
 void TextureLoader::NextFrame() {
     UseState& u = Use();
     ++u.frame;
+    uint64_t unusedBefore = 0;
     if (u.scene != World::ActiveScene()->serial()) {
+        // Pictures the last scene no longer drew go before the new one loads its own; those of its last
+        // frame (a loading screen) wait until the new scene's first frame has shown whether it draws them.
         u.scene = World::ActiveScene()->serial();
         u.sceneSince = u.frame;
         u.releaseDue = true;
-        return;
+        unusedBefore = u.frame - 1;
+    } else if (u.releaseDue) {
+        u.releaseDue = false;
+        unusedBefore = u.sceneSince;
     }
-    if (!u.releaseDue) return;
-    u.releaseDue = false;
+    if (unusedBefore == 0) return;
     for (auto& [file, texture] : Cache())
-        if (texture && texture->LastUsed() < u.sceneSince) texture->ReleaseNative();
+        if (texture && texture->LastUsed() < unusedBefore) texture->ReleaseNative();
 }
 
 uint64_t TextureLoader::Frame() {

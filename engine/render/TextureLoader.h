@@ -22,10 +22,11 @@ public:
     /// The texture's file rasterised as CreateNative does, as a new surface the caller frees; nullptr
     /// when it cannot be read.
     static SDL_Surface* LoadPixels(const Texture& texture);
-    /// Counts drawn frames (the draw passes call it as a frame begins). Once the first frame of a newly
-    /// active scene is drawn, the pixels of every picture it did not draw are released (they load again
-    /// when drawn, from the picture cache when they have an entry), so a run holds the pictures of the
-    /// scene it shows, not of every scene it showed.
+    /// Counts drawn frames (the draw passes call it as a frame begins). When a new scene becomes active,
+    /// the pixels of every picture the last drawn frame did not draw are released before the new scene
+    /// draws; once its first frame is drawn, so are those of every picture it did not draw (they load
+    /// again when drawn, from the picture cache when they have an entry). A run holds the pictures of the
+    /// scene it shows, not of every scene it showed, nor both scenes' at once.
     static void NextFrame();
     /// The count of NextFrame.
     static uint64_t Frame();

@@ -52,12 +52,22 @@ TEST_F(PictureReleaseTest, PicturesTheNextSceneDoesNotDrawAreReleased) {
         DrawPasses::RenderFrame(false);
     EXPECT_TRUE(dot->Loaded());
 
+    // At a scene change what the last frame did not draw goes before the new scene draws...
     World::SetActiveScene(World::CreateScene("Second"));
     DrawPasses::RenderFrame(false); // the new scene's first frame
-    EXPECT_TRUE(dot->Loaded());
-    DrawPasses::RenderFrame(false);
     EXPECT_TRUE(box->Loaded());
     EXPECT_FALSE(dot->Loaded());
+    DrawPasses::RenderFrame(false);
+    EXPECT_TRUE(box->Loaded());
+
+    // ...and what it drew (a loading screen drawn by both) stays until the new scene's first frame has
+    // shown whether it draws it too.
+    World::SetActiveScene(World::CreateScene("Third"));
+    drawn = {};
+    DrawPasses::RenderFrame(false);
+    EXPECT_TRUE(box->Loaded());
+    DrawPasses::RenderFrame(false);
+    EXPECT_FALSE(box->Loaded());
 
     drawn = {box, dot}; // drawn again: loaded again, and drawn
     DrawPasses::RenderFrame(false);
