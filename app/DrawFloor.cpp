@@ -10,6 +10,7 @@
 #include "engine/render/DrawPasses.h"
 #include "engine/render/NativeTexture.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareCopyCache.h"
 #include "engine/render/SoftwareQuad.h"
 #include "engine/render/Texture.h"
 
@@ -133,19 +134,32 @@ DrawFigures MeasureDrawFloor(int repeats) {
     eng::DrawList::Record(true);
     eng::DrawPasses::RenderFrame(false);
     eng::DrawList::Record(false);
-    DrawFloor floor(eng::DrawList::Calls());
-    f.draws = floor.draws();
-    f.screens = floor.screens();
+    const std::vector<eng::DrawCall> calls = eng::DrawList::Calls();
+    // Interleaved in short blocks, so that the game's copies and the floor's are never held at once (the
+    // yardstick's memory is its own, not on top of the game's): the engine's frames with its copies made
+    // again (a first frame sees each size, the next makes its copy; neither is timed), then the copies
+    // freed and the floor made and replayed as many times.
+    constexpr int kBlock = 3;
     std::vector<double> engine, bare;
-    for (int i = 0; i < repeats; ++i) {
-        auto t0 = Clock::now();
-        eng::DrawPasses::RenderFrame(false);
-        SDL_RenderFlush(eng::RenderDevice::Renderer());
-        auto t1 = Clock::now();
-        floor.Replay();
-        auto t2 = Clock::now();
-        engine.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        bare.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    for (int done = 0; done < repeats; done += kBlock) {
+        const int n = std::min(kBlock, repeats - done);
+        for (int i = 0; i < 2; ++i)
+            eng::DrawPasses::RenderFrame(false);
+        for (int i = 0; i < n; ++i) {
+            auto t0 = Clock::now();
+            eng::DrawPasses::RenderFrame(false);
+            SDL_RenderFlush(eng::RenderDevice::Renderer());
+            engine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
+        eng::SoftwareCopyCache::Clear();
+        DrawFloor floor(calls);
+        f.draws = floor.draws();
+        f.screens = floor.screens();
+        for (int i = 0; i < n; ++i) {
+            auto t0 = Clock::now();
+            floor.Replay();
+            bare.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
     }
     auto median = [](std::vector<double>& v) {
         std::sort(v.begin(), v.end());

@@ -34,5 +34,6 @@ struct DrawFigures {
     int draws = 0;
 };
 /// Records the current frame's draw list, then draws it `repeats` times each way (the scene does not move
-/// meanwhile). Needs a renderer.
+/// meanwhile), in alternating blocks of a few frames; the game's copies are freed while the floor's
+/// exist, and made again before the engine's next block. Needs a renderer.
 DrawFigures MeasureDrawFloor(int repeats);
