@@ -37,8 +37,16 @@ struct KeyHash {
 };
 
 struct Entry {
-    SDL_Texture* copy = nullptr; // nullptr while the size has been seen on one frame only
+    SDL_Texture* copy = nullptr; // nullptr while no copy could be made (over the budget)
     uint64_t lastFrame = 0;
+};
+
+// Sizes drawn on one frame so far, in a fixed ring: a size that changes every frame (a tween) is noted
+// here and never enters the map, so it costs no allocation.
+constexpr size_t kSightings = 64;
+struct Sighting {
+    Key key{};
+    uint64_t frame = 0; // 0: empty
 };
 
 struct CacheState {
@@ -47,6 +55,8 @@ struct CacheState {
     uint64_t frame = 1;
     size_t pixels = 0;
     uint64_t scene = 0; // the serial of the active scene the copies were made for
+    Sighting sightings[kSightings];
+    size_t nextSighting = 0;
 };
 
 CacheState& S() {
@@ -61,6 +71,23 @@ void FreeAll(bool rendererAlive) {
             if (e.copy) SDL_DestroyTexture(e.copy);
     s.entries.clear();
     s.pixels = 0;
+    for (Sighting& seen : s.sightings)
+        seen = {};
+}
+
+// True when the size was already drawn on an earlier frame (lately); otherwise notes it for this frame.
+bool SeenBefore(CacheState& s, const Key& key) {
+    for (Sighting& seen : s.sightings) {
+        if (seen.frame == 0 || !(seen.key == key)) continue;
+        if (seen.frame == s.frame) return false;
+        const bool recent = seen.frame + kUnusedFrames >= s.frame;
+        seen = {};
+        if (recent) return true;
+        break;
+    }
+    s.sightings[s.nextSighting] = {key, s.frame};
+    s.nextSighting = (s.nextSighting + 1) % kSightings;
+    return false;
 }
 
 // The texture's pixels as the renderer holds them, read in place (a surface header over them, which the
@@ -146,13 +173,16 @@ bool SoftwareCopyCache::Copy(const Texture& texture, SDL_Texture* native, const 
         s.generation = RenderDevice::Generation();
     }
     const Key key{&texture, src.x, src.y, src.w, src.h, to.w, to.h, flip};
-    auto [it, added] = s.entries.try_emplace(key);
+    auto it = s.entries.find(key);
+    if (it == s.entries.end()) {
+        if (!SeenBefore(s, key)) return false;
+        it = s.entries.try_emplace(key).first;
+    }
     Entry& e = it->second;
-    const uint64_t seen = e.lastFrame;
     e.lastFrame = s.frame;
     if (!e.copy) {
         const size_t size = static_cast<size_t>(to.w) * static_cast<size_t>(to.h);
-        if (added || seen == s.frame || s.pixels + size > kPixelBudget) return false;
+        if (s.pixels + size > kPixelBudget) return false;
         SDL_Surface* source = SourceOf(native);
         if (!source) return false;
         e.copy = MakeCopy(r, source, src, to.w, to.h, flip);
