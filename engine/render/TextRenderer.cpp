@@ -31,6 +31,13 @@ struct TextState {
     std::string fontFile;
     std::unordered_map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, TextRenderer::Layout> layouts;
+    // Wrapped texts that needed no break, by size and words: the same layout serves every wrap width
+    // from `fitsFrom` on (a box that grows in a tween lays its words out once).
+    struct Unbroken {
+        float fitsFrom = 0;
+        TextRenderer::Layout layout;
+    };
+    std::unordered_map<std::string, Unbroken> unbroken;
     std::unordered_map<std::string, CachedLine> lines;
     uint64_t frame = 0;
 };
@@ -83,9 +90,10 @@ void TrimRight(std::string& s) {
         s.pop_back();
 }
 
-// Greedy breaking of one paragraph into lines no wider than `wrap`.
-void BreakParagraph(TTF_Font* font, const std::string& para, float wrap,
-                    std::vector<TextRenderer::Line>& out) {
+// Greedy breaking of one paragraph into lines no wider than `wrap`. Returns whether it broke the
+// paragraph; `widest` grows to the widest candidate line it measured against `wrap`.
+bool BreakParagraph(TTF_Font* font, const std::string& para, float wrap, std::vector<TextRenderer::Line>& out,
+                    float& widest) {
     // Break units: a CJK character, or a word with its trailing spaces.
     std::vector<std::string> units;
     std::string word;
@@ -108,20 +116,25 @@ void BreakParagraph(TTF_Font* font, const std::string& para, float wrap,
     }
     if (!word.empty()) units.push_back(std::move(word));
     std::string line;
+    bool broke = false;
     for (auto& unit : units) {
         std::string candidate = line + unit;
         std::string trimmed = candidate;
         TrimRight(trimmed);
-        if (!line.empty() && Width(font, trimmed) > wrap) {
+        const float width = line.empty() ? 0 : Width(font, trimmed);
+        widest = std::max(widest, width);
+        if (width > wrap) {
             TrimRight(line);
             out.push_back({line, Width(font, line)});
             line = unit;
+            broke = true;
         } else {
             line = std::move(candidate);
         }
     }
     TrimRight(line);
     out.push_back({line, Width(font, line)});
+    return broke;
 }
 
 void AppendNumber(std::string& to, int n) {
@@ -131,6 +144,11 @@ void AppendNumber(std::string& to, int n) {
 }
 
 } // namespace
+
+int TextRenderer::TintClass(Color tint) {
+    auto full = [](float v) { return std::lround(mathf::Clamp01(v) * 255.0f) == 255; };
+    return (full(tint.r) && full(tint.g) && full(tint.b) ? 0 : 1) | (full(tint.a) ? 0 : 2);
+}
 
 int TextRenderer::PixelSize(float fontPx) {
     return std::clamp(static_cast<int>(std::lround(fontPx)), 1, 512);
@@ -170,8 +188,22 @@ const TextRenderer::Layout& TextRenderer::LayoutText(const std::string& utf8, in
     key += ':';
     key += utf8;
     if (auto it = s.layouts.find(key); it != s.layouts.end()) return it->second;
+    // The same words at the same size, laid out for a narrower box without a break, fit this one too.
+    static std::string unbrokenKey;
+    if (wrap > 0) {
+        unbrokenKey.clear();
+        AppendNumber(unbrokenKey, px);
+        unbrokenKey += ':';
+        unbrokenKey += utf8;
+        if (auto it = s.unbroken.find(unbrokenKey);
+            it != s.unbroken.end() && static_cast<float>(wrap) >= it->second.fitsFrom)
+            return it->second.layout;
+    }
     if (s.layouts.size() > 4096) s.layouts.clear(); // texts that change every frame (counters) come and go
+    if (s.unbroken.size() > 4096) s.unbroken.clear();
     Layout layout;
+    bool broke = false;
+    float widest = 0;
     TTF_Font* font = Font(px);
     layout.lineHeight = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(px);
     size_t start = 0;
@@ -180,7 +212,7 @@ const TextRenderer::Layout& TextRenderer::LayoutText(const std::string& utf8, in
         std::string para = utf8.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.pop_back();
         if (wrap > 0)
-            BreakParagraph(font, para, static_cast<float>(wrap), layout.lines);
+            broke = BreakParagraph(font, para, static_cast<float>(wrap), layout.lines, widest) || broke;
         else
             layout.lines.push_back({para, Width(font, para)});
         if (nl == std::string::npos) break;
@@ -189,10 +221,15 @@ const TextRenderer::Layout& TextRenderer::LayoutText(const std::string& utf8, in
     for (auto& line : layout.lines)
         layout.width = std::max(layout.width, line.width);
     layout.height = utf8.empty() ? 0 : layout.lineHeight * static_cast<float>(layout.lines.size());
+    if (wrap > 0 && !broke) {
+        TextState::Unbroken& kept = s.unbroken[unbrokenKey];
+        if (kept.layout.lines.empty() || widest < kept.fitsFrom) kept = {widest, std::move(layout)};
+        return kept.layout;
+    }
     return s.layouts.emplace(key, std::move(layout)).first->second;
 }
 
-const Texture* TextRenderer::LineTexture(const std::string& line, int px) {
+const Texture* TextRenderer::LineTexture(const std::string& line, int px, int tintClass) {
     SDL_Renderer* r = RenderDevice::Renderer();
     if (!r || line.empty()) return nullptr;
     TextState& s = S();
@@ -200,6 +237,7 @@ const Texture* TextRenderer::LineTexture(const std::string& line, int px) {
     key.clear();
     AppendNumber(key, px);
     key += ':';
+    key += static_cast<char>('0' + tintClass);
     key += line;
     auto found = s.lines.find(key);
     CachedLine& cached = found != s.lines.end() ? found->second : s.lines[key];
@@ -231,6 +269,7 @@ void TextRenderer::Shutdown() {
     TextState& s = S();
     s.lines.clear();
     s.layouts.clear();
+    s.unbroken.clear();
     for (auto& [px, font] : s.fonts)
         if (font) TTF_CloseFont(font);
     s.fonts.clear();
@@ -253,10 +292,11 @@ void Graphics::DrawText(const std::string& utf8, float fontPx, Color color, cons
     if (yAxis == Vec2{}) yAxis = {0, -1};
     const int px = TextRenderer::PixelSize(fontPx);
     const auto& layout = TextRenderer::LayoutText(utf8, px, wrap ? boxW : 0);
+    const int tintClass = TextRenderer::TintClass(color);
     float top = vAlign > 0 ? boxH : vAlign == 0 ? (boxH + layout.height) * 0.5f : layout.height;
     auto at = [&](float x, float y) { return cornersPx[0] + xAxis * x + yAxis * y; };
     for (const auto& line : layout.lines) {
-        const Texture* tex = TextRenderer::LineTexture(line.text, px);
+        const Texture* tex = TextRenderer::LineTexture(line.text, px, tintClass);
         if (tex) {
             const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
             float x = hAlign < 0 ? 0 : hAlign == 0 ? (boxW - w) * 0.5f : boxW - w;

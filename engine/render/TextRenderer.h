@@ -30,8 +30,14 @@ public:
     /// Lines of `utf8` at `px`, wrapped to `wrapWidth` when > 0. The reference stays valid until the
     /// next call (layouts are cached).
     static const Layout& LayoutText(const std::string& utf8, int px, float wrapWidth);
-    /// The white picture of one line, nullptr without a renderer or for empty lines.
-    static const Texture* LineTexture(const std::string& line, int px);
+    /// The white picture of one line, nullptr without a renderer or for empty lines. Each tint class
+    /// (TintClass) has a picture of its own: the software renderer prepares a picture's copy for the way
+    /// it is tinted, and a line drawn in two ways in one frame (an outline under its text) would have
+    /// it prepared again, with an allocation, at every change.
+    static const Texture* LineTexture(const std::string& line, int px, int tintClass = 0);
+    /// 0 for a tint that leaves the colour and alpha as they are, else which of them it changes (1: colour,
+    /// 2: alpha, 3: both).
+    static int TintClass(Color tint);
     /// Pixel size used for a requested size.
     static int PixelSize(float fontPx);
     /// Drops line pictures not drawn for a while (called once a frame).
