@@ -16,6 +16,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCopyCache.h"
 #include "engine/render/SoftwareQuad.h"
+#include "engine/render/SoftwareScaledCopy.h"
 
 namespace eng {
 
@@ -78,13 +79,15 @@ bool CopyAsRect(const Texture* texture, const Vec2 c[4], const Vec2 uv[4], SDL_C
                        static_cast<int>(std::lround((u1 - u0) * tw)),
                        static_cast<int>(std::lround((v1 - v0) * th))};
     if (src.w <= 0 || src.h <= 0) return true;
-    SDL_SetTextureColorMod(native, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(native, col.a);
     // Opaque pictures drawn untinted replace what is under them.
-    SDL_SetTextureBlendMode(native,
-                            texture->Opaque() && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = texture->Opaque() && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const int flip = (leftIsU0 ? 0 : SDL_FLIP_HORIZONTAL) | (topIsV0 ? 0 : SDL_FLIP_VERTICAL);
     if (SoftwareCopyCache::Copy(*texture, native, src, dst, flip, col)) return true;
+    if (SoftwareScaledCopy::Copy(native, src, dst, flip, col, blend)) return true;
+    // Set only for SDL's own copy: a change of these makes SDL prepare the picture's copy again.
+    SDL_SetTextureColorMod(native, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(native, col.a);
+    SDL_SetTextureBlendMode(native, blend);
     SDL_RenderCopyExF(r, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
 }

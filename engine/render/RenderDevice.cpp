@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SoftwareCopyCache.h"
+#include "engine/render/SoftwareScaledCopy.h"
 
 namespace eng {
 
@@ -54,6 +55,7 @@ bool RenderDevice::OpenOffscreen(int width, int height) {
 
 void RenderDevice::Close() {
     SoftwareCopyCache::Clear(); // its copies belong to this renderer
+    SoftwareScaledCopy::Clear();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     _renderer = nullptr;
