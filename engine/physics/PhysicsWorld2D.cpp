@@ -405,7 +405,18 @@ void PhysicsWorld2D::BeginContact(b2Contact* contact) {
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b || a == b) return;
-    PairState& pair = _pairs[PairKey(a, b)];
+    const uint64_t key = PairKey(a, b);
+    auto it = _pairs.find(key);
+    if (it == _pairs.end() && !_sparePairs.empty()) {
+        auto node = std::move(_sparePairs.back());
+        _sparePairs.pop_back();
+        node.key() = key;
+        node.mapped() = PairState{};
+        it = _pairs.insert(std::move(node)).position;
+    } else if (it == _pairs.end()) {
+        it = _pairs.try_emplace(key).first;
+    }
+    PairState& pair = it->second;
     if (pair.contacts++ > 0) return; // one collider pair may touch through several fixtures
     pair.a = a;
     pair.b = b;
@@ -438,7 +449,7 @@ void PhysicsWorld2D::EndContact(b2Contact* contact) {
     if (it == _pairs.end()) return;
     if (--it->second.contacts > 0) return;
     _events.push_back(Event{EventKind::Exit, it->second.trigger, it->second.a, it->second.b, {}});
-    _pairs.erase(it);
+    _sparePairs.push_back(_pairs.extract(it));
 }
 
 bool PhysicsWorld2D::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {

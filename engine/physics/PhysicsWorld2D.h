@@ -90,6 +90,8 @@ private:
     std::vector<WheelJoint2D*> _joints;
     std::vector<Collider2D*> _rebuild;
     std::unordered_map<uint64_t, PairState> _pairs;
+    // Nodes of pairs that ended, for the next pairs that begin: touching again allocates nothing.
+    std::vector<std::unordered_map<uint64_t, PairState>::node_type> _sparePairs;
     std::vector<Event> _events;
     std::vector<uint64_t> _stayKeys; // scratch
     bool _delivering = false;
