@@ -41,8 +41,9 @@ struct Entry {
     uint64_t lastFrame = 0;
 };
 
-// Sizes drawn on one frame so far, in a fixed ring: a size that changes every frame (a tween) is noted
-// here and never enters the map, so it costs no allocation.
+// Sizes not yet held for two frames in a row, in a fixed ring: a size that changes every frame (a tween,
+// even one that comes back to its sizes) is noted here and never enters the map, so it costs no
+// allocation and no copy.
 constexpr size_t kSightings = 64;
 struct Sighting {
     Key key{};
@@ -75,14 +76,14 @@ void FreeAll(bool rendererAlive) {
         seen = {};
 }
 
-// True when the size was already drawn on an earlier frame (lately); otherwise notes it for this frame.
+// True when the size was drawn on the frame before too; otherwise notes it for this frame.
 bool SeenBefore(CacheState& s, const Key& key) {
     for (Sighting& seen : s.sightings) {
         if (seen.frame == 0 || !(seen.key == key)) continue;
         if (seen.frame == s.frame) return false;
-        const bool recent = seen.frame + kUnusedFrames >= s.frame;
+        const bool held = seen.frame + 1 == s.frame;
         seen = {};
-        if (recent) return true;
+        if (held) return true;
         break;
     }
     s.sightings[s.nextSighting] = {key, s.frame};

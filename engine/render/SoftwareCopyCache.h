@@ -14,8 +14,8 @@ class Texture;
 /// Copies of file textures made ahead at the exact pixel size (and mirroring) they are drawn at, for the
 /// software renderer: there a scaled or mirrored copy costs temporary surfaces and a resample every
 /// frame, while a same-size copy is one blended blit. The copies are resampled the way the renderer
-/// itself resamples, so the picture is the same. A size is copied once it is drawn on two different
-/// frames (sizes that change every frame, as in a tween, go the ordinary way); copies not drawn for a
+/// itself resamples, so the picture is the same. A size is copied once it is drawn on two frames in a
+/// row (sizes that change every frame, as in a tween, go the ordinary way); copies not drawn for a
 /// while are dropped. Engine-internal (Graphics).
 class SoftwareCopyCache {
 public:
