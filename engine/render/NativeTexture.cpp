@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <vector>
+
 #include "engine/render/RenderDevice.h"
 
 namespace eng {
@@ -49,6 +52,41 @@ SDL_Texture* NativeTexture::FromSurface(SDL_Surface* surface, bool& opaque) {
     }
     if (!ok) {
         if (native) SDL_DestroyTexture(native);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    return native;
+}
+
+SDL_Texture* NativeTexture::FilledInPlace(int width, int height,
+                                          const std::function<bool(SDL_Surface*)>& fill, bool& opaque) {
+    SDL_Renderer* r = RenderDevice::Renderer();
+    opaque = false;
+    if (!r || !RenderDevice::IsSoftware() || width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* native =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!native) return nullptr;
+    void* to = nullptr;
+    int pitch = 0;
+    SDL_Surface* rgba = nullptr;
+    bool ok =
+        SDL_LockTexture(native, nullptr, &to, &pitch) == 0 &&
+        (rgba = SDL_CreateRGBSurfaceWithFormatFrom(to, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32)) &&
+        fill(rgba);
+    // RGBA rows into ARGB ones in place, a row at a time through a buffer of one row.
+    std::vector<Uint8> row(ok ? static_cast<size_t>(width) * 4 : 0);
+    for (int y = 0; ok && y < height; ++y) {
+        Uint8* at = static_cast<Uint8*>(to) + static_cast<size_t>(y) * pitch;
+        ok = SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, at, pitch, SDL_PIXELFORMAT_ARGB8888,
+                               row.data(), width * 4) == 0;
+        if (ok) std::memcpy(at, row.data(), row.size());
+    }
+    if (ok) opaque = AllOpaque(static_cast<const Uint8*>(to), pitch, width, height);
+    if (rgba) SDL_FreeSurface(rgba); // a header only: the pixels are the texture's
+    if (to) SDL_UnlockTexture(native);
+    if (!ok) {
+        SDL_DestroyTexture(native);
         return nullptr;
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);

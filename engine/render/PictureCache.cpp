@@ -140,16 +140,27 @@ std::string PictureCache::EntryPath(std::string_view content, int width, int hei
 
 SDL_Surface* PictureCache::Load(std::string_view content, int width, int height) {
     if (!Wanted(width, height)) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s && LoadInto(content, s)) return s;
+    if (s) SDL_FreeSurface(s);
+    return nullptr;
+}
+
+bool PictureCache::LoadInto(std::string_view content, SDL_Surface* into) {
+    if (!into || into->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    const int width = into->w, height = into->h;
+    if (!Wanted(width, height)) return false;
     const std::string path = EntryPath(content, width, height);
     std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr; // not cached yet
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    auto damaged = [&](const char* why) -> SDL_Surface* {
+    if (!in) return false; // not cached yet
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    const size_t bytes = rowBytes * static_cast<size_t>(height);
+    auto damaged = [&](const char* why) {
         in.close();
         Log::Warning("picture cache: damaged entry ignored and rebuilt: " + path + " (" + why + ")");
         std::error_code ec;
         fs::remove(path, ec);
-        return nullptr;
+        return false;
     };
     Header h{};
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return damaged("truncated header");
@@ -159,22 +170,12 @@ SDL_Surface* PictureCache::Load(std::string_view content, int width, int height)
     if (static_cast<int>(h.width) != width || static_cast<int>(h.height) != height ||
         h.content != HashBytes(content.data(), content.size()))
         return damaged("another picture's entry");
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    if (s->pitch != width * 4) { // never for 32-bit pixels; the rows could not be read in one go
-        SDL_FreeSurface(s);
-        return nullptr;
-    }
-    const char* why = nullptr;
-    if (!in.read(static_cast<char*>(s->pixels), static_cast<std::streamsize>(bytes)))
-        why = "truncated pixels";
-    else if (in.peek() != std::char_traits<char>::eof())
-        why = "longer than its pixels";
-    else if (HashBytes(s->pixels, bytes) != h.checksum)
-        why = "checksum";
-    if (!why) return s;
-    SDL_FreeSurface(s);
-    return damaged(why);
+    if (static_cast<size_t>(into->pitch) != rowBytes) return false; // never for 32-bit rows of this size
+    if (!in.read(static_cast<char*>(into->pixels), static_cast<std::streamsize>(bytes)))
+        return damaged("truncated pixels");
+    if (in.peek() != std::char_traits<char>::eof()) return damaged("longer than its pixels");
+    if (HashBytes(into->pixels, bytes) != h.checksum) return damaged("checksum");
+    return true;
 }
 
 void PictureCache::Store(std::string_view content, const SDL_Surface* pixels) {

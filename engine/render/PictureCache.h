@@ -25,6 +25,9 @@ public:
     /// The cached pixels of a picture whose file holds `content`, rasterised at width x height (a new
     /// 32-bit RGBA surface the caller frees), or nullptr when there is no usable entry.
     static SDL_Surface* Load(std::string_view content, int width, int height);
+    /// The same read into `into` (32-bit RGBA rows, of the entry's size); false when there is no usable
+    /// entry (its pixels are then left undefined).
+    static bool LoadInto(std::string_view content, SDL_Surface* into);
     /// Writes an entry with a copy of the surface's pixels (32-bit RGBA) on a worker.
     static void Store(std::string_view content, const SDL_Surface* pixels);
     /// Returns when every entry handed to Store is written (or failed).

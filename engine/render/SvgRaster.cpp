@@ -134,7 +134,7 @@ int SvgBandsFor(int width, int height) {
     return static_cast<int>(std::clamp<long>(bands, 1, std::min(kMaxBands, height)));
 }
 
-SDL_Surface* RasteriseSvg(const std::string& text, int width, int height) {
+SDL_Surface* RasteriseSvg(const std::string& text, int width, int height, SDL_Surface* into) {
     const int count = std::min(SvgBandsFor(width, height), ParallelJobWorkers());
     Bands b;
     if (count < 2 || !ReadFrame(text, b.frame)) return Whole(text, width, height);
@@ -148,11 +148,15 @@ SDL_Surface* RasteriseSvg(const std::string& text, int width, int height) {
     b.height = static_cast<int>(std::ceil(fh * scale));
     b.count = std::min(count, b.height);
     if (b.width <= 0 || b.count < 2) return Whole(text, width, height);
-    b.whole = SDL_CreateRGBSurfaceWithFormat(0, b.width, b.height, 32, SDL_PIXELFORMAT_RGBA32);
+    const bool inPlace =
+        into && into->w == b.width && into->h == b.height && into->format->format == SDL_PIXELFORMAT_RGBA32;
+    b.whole =
+        inPlace ? into : SDL_CreateRGBSurfaceWithFormat(0, b.width, b.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!b.whole) return nullptr;
     RunParallelJobs(b.count, &RasteriseBand, &b);
     if (!b.failed) return b.whole;
-    SDL_FreeSurface(b.whole); // a band the loader read otherwise: the picture whole, as it always was
+    if (!inPlace)
+        SDL_FreeSurface(b.whole); // a band the loader read otherwise: the picture whole, as it always was
     return Whole(text, width, height);
 }
 

@@ -10,7 +10,10 @@ namespace eng {
 /// into bands of rows that are rasterised at once on worker threads where the platform has them (each band is
 /// the same picture seen through a view box of its rows), so a full-screen background costs a fraction of its
 /// time on one core. Engine-internal.
-SDL_Surface* RasteriseSvg(const std::string& text, int width, int height);
+/// With `into` (a 32-bit RGBA surface, e.g. over a texture's own pixels), a picture cut into bands is
+/// rasterised straight into it when it is the size the picture comes out at, and `into` is returned; any
+/// other result is a new surface, as without it.
+SDL_Surface* RasteriseSvg(const std::string& text, int width, int height, SDL_Surface* into = nullptr);
 
 /// The number of bands RasteriseSvg cuts a picture of that size into (1: whole).
 int SvgBandsFor(int width, int height);

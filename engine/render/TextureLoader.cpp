@@ -154,15 +154,45 @@ const Texture* TextureLoader::Get(const std::string& file) {
 
 SDL_Texture* TextureLoader::CreateNative(const Texture& texture, bool& opaque) {
     Uint64 T0 = SDL_GetPerformanceCounter();
-    SDL_Surface* surface = LoadPixels(texture);
-    if (getenv("DG_TRACE_LOAD") && surface)
-        fprintf(stderr, "LOAD %s %dx%d %.2f ms\n", texture.source().c_str(), surface->w, surface->h,
+    // An SVG is read from the picture cache or rasterised straight into the texture's pixels where the
+    // renderer allows it; otherwise (or when it comes out at another size) through a surface of its own.
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* native = nullptr;
+    if (EndsWith(texture.source(), ".svg") && RenderDevice::IsSoftware()) {
+        if (auto data = Resources::ReadFile(texture.source())) {
+            const float scale = RenderDevice::VectorScale();
+            const int w = static_cast<int>(std::lround(texture.width() * scale));
+            const int h = static_cast<int>(std::lround(texture.height() * scale));
+            native = NativeTexture::FilledInPlace(
+                w, h,
+                [&](SDL_Surface* into) {
+                    if (PictureCache::LoadInto(*data, into)) return true;
+                    SDL_Surface* s = RasteriseSvg(*data, w, h, into);
+                    if (s == into) {
+                        PictureCache::Store(*data, into);
+                        return true;
+                    }
+                    // Rasterised whole, or at another size: drawn from that surface as it is.
+                    if (s && s->w == w && s->h == h) PictureCache::Store(*data, s);
+                    surface = s;
+                    return false;
+                },
+                opaque);
+        }
+    }
+    if (!native && !surface) surface = LoadPixels(texture);
+    if (getenv("DG_TRACE_LOAD") && (native || surface)) {
+        int w = surface ? surface->w : 0, h = surface ? surface->h : 0;
+        if (native) SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
+        fprintf(stderr, "LOAD %s %dx%d %.2f ms\n", texture.source().c_str(), w, h,
                 (SDL_GetPerformanceCounter() - T0) * 1000.0 / SDL_GetPerformanceFrequency());
+    }
+    if (native) return native;
     if (!surface) {
         Log::Warning("sprite picture cannot be read: " + texture.source() + " (" + IMG_GetError() + ")");
         return nullptr;
     }
-    SDL_Texture* native = NativeTexture::FromSurface(surface, opaque);
+    native = NativeTexture::FromSurface(surface, opaque);
     SDL_FreeSurface(surface);
     if (!native) {
         Log::Warning("sprite picture cannot become a texture: " + texture.source() + " (" + SDL_GetError() +
