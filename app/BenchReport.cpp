@@ -17,6 +17,7 @@
 #include "app/BenchProbes.h"
 #include "app/DrawFloor.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FirstUses.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -78,8 +79,13 @@ struct SceneFigures {
     double fixedMs = 0; // its systems' fixed steps (physics step, sync and contact callbacks), per frame
     double bareMs = 0;  // a bare Box2D world of the same bodies, the same steps, per frame
     double stepsPerFrame = 0;
-    int awake = 0, bareAwake = 0;                 // bodies awake at the end, engine and copy
-    double newsPerFrame = 0, mallocsPerFrame = 0; // heap allocations per measured frame (-1: not counted)
+    int awake = 0, bareAwake = 0; // bodies awake at the end, engine and copy
+    // Heap allocations per measured frame (-1: not counted): over the steady frames (those in which the
+    // engine made nothing on its first use: no picture loaded, copied at a new size or text laid out, no
+    // sound or armature loaded), and over every frame, first uses included.
+    double newsPerFrame = 0, mallocsPerFrame = 0;
+    double newsWithFirstUses = 0, mallocsWithFirstUses = 0;
+    int steadyFrames = 0, frames = 0;
     DrawFigures draw;     // the frame drawn again by the engine and by its draw floor, interleaved
     long gamePeakKb = 0;  // peak resident from the scene's load to its last measured frame
     long floorPeakKb = 0; // the same with the draw floor's copies (the yardstick's own memory)
@@ -115,23 +121,35 @@ SceneFigures MeasureScene(const std::string& name, bool drive, int frames) {
     BenchProbes::SetEnabled(true);
     double total = 0, bareTotal = 0;
     uint64_t stepped = 0;
-    long news = 0, mallocs = 0; // during the engine's frames only
+    long news = 0, mallocs = 0, steadyNews = 0, steadyMallocs = 0; // during the engine's frames only
     for (int i = 0; i < frames; ++i) {
         const long news0 = alloc_count::NewCalls(), mallocs0 = alloc_count::MallocCalls();
+        const uint64_t firstUses = eng::FirstUses::Total();
         if (drive) eng::Input::FeedPointer(0, x, y, true);
         t0 = Clock::now();
         eng::Engine::Frame();
         total += MsSince(t0);
-        news += alloc_count::NewCalls() - news0;
-        mallocs += alloc_count::MallocCalls() - mallocs0;
+        const long frameNews = alloc_count::NewCalls() - news0,
+                   frameMallocs = alloc_count::MallocCalls() - mallocs0;
+        news += frameNews;
+        mallocs += frameMallocs;
+        if (eng::FirstUses::Total() == firstUses) {
+            ++s.steadyFrames;
+            steadyNews += frameNews;
+            steadyMallocs += frameMallocs;
+        }
         t0 = Clock::now();
         for (; stepped < BenchProbes::FixedSteps(); ++stepped)
             bare.Step(0.02f);
         bareTotal += MsSince(t0);
     }
     const bool counting = alloc_count::NewCalls() >= 0;
-    s.newsPerFrame = counting ? static_cast<double>(news) / frames : -1;
-    s.mallocsPerFrame = counting ? static_cast<double>(mallocs) / frames : -1;
+    s.frames = frames;
+    const double steady = std::max(1, s.steadyFrames);
+    s.newsPerFrame = counting ? static_cast<double>(steadyNews) / steady : -1;
+    s.mallocsPerFrame = counting ? static_cast<double>(steadyMallocs) / steady : -1;
+    s.newsWithFirstUses = counting ? static_cast<double>(news) / frames : -1;
+    s.mallocsWithFirstUses = counting ? static_cast<double>(mallocs) / frames : -1;
     s.awake = AwakeBodies(eng::PhysicsWorld2D::Get().world());
     s.bareAwake = bare.awakeBodies();
     BenchProbes::SetEnabled(false);
@@ -297,18 +315,25 @@ int RunBenchReport(const eng::EngineOptions& options, bool startOnly) {
                     s.name.c_str(), s.loadMs, s.bodies, s.fixtures, s.joints, s.awake, s.bareAwake, logic,
                     s.fixedMs, s.bareMs, Ratio(logic, s.bareMs).c_str(), Ratio(s.fixedMs, s.bareMs).c_str(),
                     s.frameMs, s.drawMs);
-        char row[256];
-        std::snprintf(row, sizeof row, "| %s | %d | %.1f | %.2f | %.2f | %s | %s | %s |\n", s.name.c_str(),
-                      s.draw.draws, s.draw.screens, s.draw.engineMs, s.draw.floorMs,
+        char row[320];
+        std::snprintf(row, sizeof row,
+                      "| %s | %d | %.1f | %.2f | %.2f | %s | %s | %s | %d of %d | %s / %s |\n",
+                      s.name.c_str(), s.draw.draws, s.draw.screens, s.draw.engineMs, s.draw.floorMs,
                       Ratio(s.draw.engineMs, s.draw.floorMs).c_str(), PerFrame(s.newsPerFrame).c_str(),
-                      PerFrame(s.mallocsPerFrame).c_str());
+                      PerFrame(s.mallocsPerFrame).c_str(), s.steadyFrames, s.frames,
+                      PerFrame(s.newsWithFirstUses).c_str(), PerFrame(s.mallocsWithFirstUses).c_str());
         drawRows.emplace_back(row);
     }
     std::printf(
         "\n| drawn 1920x1080 frame | draws | screens of pixels | engine ms | draw floor ms (bare SDL) | "
-        "ratio | operator new per frame | malloc per frame (all) |\n|---|---|---|---|---|---|---|---|\n");
+        "ratio | operator new per frame | malloc per frame (all) | steady frames (no first use) | first uses "
+        "included: operator new / malloc per frame |\n|---|---|---|---|---|---|---|---|---|---|\n");
     for (const std::string& row : drawRows)
         std::printf("%s", row.c_str());
+    std::printf("\nAllocations per frame: operator new (ours, the standard library's included) and every "
+                "malloc, calloc and realloc (SDL's and the other libraries' too), over the steady frames: "
+                "those in which the engine made nothing on its first use (a picture loaded or copied at a "
+                "new size, text laid out or rendered, a sound or an armature loaded).\n");
     std::printf("\nFixed steps of 0.02 s at 60 frames per second: %.2f per frame. Ratio: the engine's frame "
                 "(logic and physics, no drawing) over a bare b2World step of the same bodies.\n\n",
                 scenes.empty() ? 0.0 : scenes.back().stepsPerFrame);

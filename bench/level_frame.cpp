@@ -1,12 +1,17 @@
 // A whole game frame in each level, headless, with the vehicle driving: its cost and the heap allocations
 // it makes once the level has settled (allocs_per_frame: every operator new during the timed frames;
-// mallocs_per_frame: every malloc, calloc and realloc, SDL's and the other libraries' included), without
-// drawing and with drawing into a 1920x1080 software surface.
+// mallocs_per_frame: every malloc, calloc and realloc, SDL's and the other libraries' included; the
+// steady_ figures over the frames in which the engine made nothing on its first use, such as a picture
+// coming into view or a sound played for the first time), without drawing and with drawing into a
+// 1920x1080 software surface.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "EnterScene.h"
 #include "app/AllocationCount.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FirstUses.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -38,11 +43,23 @@ void LevelFrame(benchmark::State& state, bool draw) {
         eng::Engine::Frame();
     }
     const long news = alloc_count::NewCalls(), mallocs = alloc_count::MallocCalls();
-    for (auto _ : state)
+    long steadyNews = 0, steadyMallocs = 0, steadyFrames = 0;
+    for (auto _ : state) {
+        const long news0 = alloc_count::NewCalls(), mallocs0 = alloc_count::MallocCalls();
+        const uint64_t firstUses = eng::FirstUses::Total();
         MeasuredFrame(x, y);
+        if (eng::FirstUses::Total() != firstUses) continue;
+        ++steadyFrames;
+        steadyNews += alloc_count::NewCalls() - news0;
+        steadyMallocs += alloc_count::MallocCalls() - mallocs0;
+    }
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(alloc_count::NewCalls() - news) / frames;
     state.counters["mallocs_per_frame"] = static_cast<double>(alloc_count::MallocCalls() - mallocs) / frames;
+    const double steady = static_cast<double>(std::max(1L, steadyFrames));
+    state.counters["steady_frames"] = static_cast<double>(steadyFrames);
+    state.counters["steady_allocs_per_frame"] = static_cast<double>(steadyNews) / steady;
+    state.counters["steady_mallocs_per_frame"] = static_cast<double>(steadyMallocs) / steady;
     eng::Input::FeedPointer(0, x, y, false);
     eng::Engine::Frame();
     eng::Engine::Shutdown();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FirstUses.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/RegisterComponent.h"
@@ -118,6 +119,7 @@ std::shared_ptr<const ArmatureData> ArmatureData::Parse(const json& j, const std
 std::shared_ptr<const ArmatureData> ArmatureData::Load(const std::string& resourcePath) {
     static std::map<std::string, std::shared_ptr<const ArmatureData>> cache;
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+    FirstUses::Count();
     auto file = Resources::FindFile(resourcePath, {".json"});
     if (!file) {
         Log::Error("armature \"" + resourcePath + "\" not found");

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerLibrary.h"
+#include "engine/core/FirstUses.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -97,6 +98,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float length) {
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& resourcePath) {
     auto& cache = Cache();
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+    FirstUses::Count();
     auto file = Resources::FindFile(resourcePath, {".wav", ".ogg", ".json"});
     if (!file) return nullptr; // callers decide how a missing sound is reported
     auto data = Resources::ReadFile(*file);

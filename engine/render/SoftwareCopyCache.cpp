@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/core/FirstUses.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/NativeTexture.h"
@@ -186,6 +187,7 @@ bool SoftwareCopyCache::Copy(const Texture& texture, SDL_Texture* native, const 
         if (s.pixels + size > kPixelBudget) return false;
         SDL_Surface* source = SourceOf(native);
         if (!source) return false;
+        FirstUses::Count();
         e.copy = MakeCopy(r, source, src, to.w, to.h, flip);
         SDL_FreeSurface(source);
         if (!e.copy) return false;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "engine/core/FirstUses.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawPasses.h"
 #include "engine/render/FontLocator.h"
@@ -199,6 +200,7 @@ const TextRenderer::Layout& TextRenderer::LayoutText(const std::string& utf8, in
             it != s.unbroken.end() && static_cast<float>(wrap) >= it->second.fitsFrom)
             return it->second.layout;
     }
+    FirstUses::Count();
     if (s.layouts.size() > 4096) s.layouts.clear(); // texts that change every frame (counters) come and go
     if (s.unbroken.size() > 4096) s.unbroken.clear();
     Layout layout;
@@ -243,6 +245,7 @@ const Texture* TextRenderer::LineTexture(const std::string& line, int px, int ti
     CachedLine& cached = found != s.lines.end() ? found->second : s.lines[key];
     cached.lastUsed = s.frame;
     if (cached.texture && cached.generation == RenderDevice::Generation()) return cached.texture.get();
+    FirstUses::Count();
     TTF_Font* font = Font(px);
     if (!font) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});

@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/core/FirstUses.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -153,6 +154,7 @@ const Texture* TextureLoader::Get(const std::string& file) {
 }
 
 SDL_Texture* TextureLoader::CreateNative(const Texture& texture, bool& opaque) {
+    FirstUses::Count();
     Uint64 T0 = SDL_GetPerformanceCounter();
     // An SVG is read from the picture cache or rasterised straight into the texture's pixels where the
     // renderer allows it; otherwise (or when it comes out at another size) through a surface of its own.

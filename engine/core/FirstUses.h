@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+namespace eng {
+
+/// A count of the things the engine makes on their first use — a picture loaded, a copy of it made at a
+/// drawn size, a line of text laid out or rendered, a sound or an armature loaded — which allocate once
+/// and not again. The benchmarks tell the frames that made one from the steady ones by it.
+/// Main thread only.
+class FirstUses {
+public:
+    static void Count() { ++_count; }
+    static uint64_t Total() { return _count; }
+
+private:
+    static inline uint64_t _count = 0;
+};
+
+} // namespace eng
