@@ -113,6 +113,14 @@ PhysicsWorld2D::PhysicsWorld2D() : _world(b2Vec2(0.0f, -9.81f)) {
     b2BodyDef def;
     _ground = _world.CreateBody(&def);
     _events.reserve(64);
+    // Room for the pairs of a level touching at once, made ahead: the first contacts of a drive allocate
+    // nothing either.
+    constexpr uint64_t kPairsAhead = 64;
+    _pairs.reserve(2 * kPairsAhead);
+    _stayKeys.reserve(2 * kPairsAhead);
+    _sparePairs.reserve(2 * kPairsAhead);
+    for (uint64_t key = 0; key < kPairsAhead; ++key)
+        _sparePairs.push_back(_pairs.extract(_pairs.try_emplace(key).first));
 }
 
 uint64_t PhysicsWorld2D::PairKey(const Collider2D* a, const Collider2D* b) {
