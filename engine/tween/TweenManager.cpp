@@ -33,6 +33,19 @@ Vec3 ToVec3(const TweenValue& t) {
 }
 } // namespace
 
+TweenManager::TweenManager() {
+    // Records made ahead: a tween started in a frame (a pickup flying off) takes one of these until more
+    // tweens run at once than ever before.
+    constexpr size_t kAhead = 64;
+    _records.reserve(kAhead);
+    _freeList.reserve(kAhead);
+    _active.reserve(kAhead);
+    _pending.reserve(kAhead);
+    _unused.reserve(kAhead);
+    for (size_t i = 0; i < kAhead; ++i)
+        _unused.push_back(std::make_unique<TweenRecord>());
+}
+
 TweenManager& TweenManager::Instance() {
     static TweenManager manager;
     return manager;
@@ -56,7 +69,12 @@ TweenRecord& TweenManager::NewRecord(bool sequence) {
         _freeList.pop_back();
     } else {
         index = static_cast<uint32_t>(_records.size());
-        _records.push_back(std::make_unique<TweenRecord>());
+        if (_unused.empty()) {
+            _records.push_back(std::make_unique<TweenRecord>());
+        } else {
+            _records.push_back(std::move(_unused.back()));
+            _unused.pop_back();
+        }
     }
     TweenRecord& r = At(index);
     r.index = index;

@@ -42,7 +42,7 @@ public:
     static double FullDuration(const TweenRecord& r);
 
 private:
-    TweenManager() = default;
+    TweenManager();
     TweenRecord& At(uint32_t index) { return *_records[index]; }
     TweenRecord& Root(TweenRecord& r);
     void Advance(TweenRecord& r, float dt);
@@ -70,8 +70,9 @@ private:
 
     std::vector<std::unique_ptr<TweenRecord>> _records;
     std::vector<uint32_t> _freeList;
-    std::vector<uint32_t> _active;  // top-level records in update order
-    std::vector<uint32_t> _pending; // made since the last update
+    std::vector<std::unique_ptr<TweenRecord>> _unused; // made ahead for the first tweens of a run
+    std::vector<uint32_t> _active;                     // top-level records in update order
+    std::vector<uint32_t> _pending;                    // made since the last update
     bool _updating = false;
 };
 
