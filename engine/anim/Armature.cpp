@@ -157,6 +157,8 @@ void ArmatureComponent::SetData(std::shared_ptr<const ArmatureData> data) {
     _clip = nullptr;
     _playing = false;
     if (!_data) return;
+    for (const auto& [name, clip] : _data->clips)
+        _completedName.reserve(name.size()); // any clip's name, told when it completes
     for (const json& node : _data->parts) {
         if (GameObject* part = ObjectBuilder::Build(node, transform(), _data->file)) IndexParts(part, _parts);
     }
@@ -182,6 +184,7 @@ void ArmatureComponent::Play(const std::string& clip, int playTimes) {
         _clip = &it->second;
         Bind();
     }
+    _calling.reserve(_complete.size()); // made now rather than in the frame the clip completes
     _time = 0;
     _timesLeft = std::max(0, playTimes);
     _playing = true;
@@ -206,11 +209,12 @@ void ArmatureComponent::Update() {
         if (_timesLeft == 1) {
             _playing = false;
             Apply(duration);
-            std::string name = _clip->name;
+            _completedName = _clip->name;
             // Listeners may start another clip; they see the completed one's name.
-            auto listeners = _complete;
-            for (auto& fn : listeners)
-                fn(name);
+            _calling.assign(_complete.begin(), _complete.end());
+            for (const Listener& fn : _calling)
+                (*fn)(_completedName);
+            _calling.clear();
             return;
         }
         if (_timesLeft > 1) _timesLeft--;

@@ -70,7 +70,8 @@ public:
     bool HasClip(const std::string& clip) const;
     /// Listeners of the "complete" event, in the order added; they receive the completed clip's name.
     void AddCompleteListener(std::function<void(const std::string&)> fn) {
-        _complete.push_back(std::move(fn));
+        _complete.push_back(std::make_shared<std::function<void(const std::string&)>>(std::move(fn)));
+        _calling.reserve(_complete.size());
     }
     /// Shows the pose of the current clip at `time` seconds (tests, authoring).
     void Seek(float time);
@@ -96,7 +97,12 @@ private:
     float _time = 0;
     int _timesLeft = 0; // 0 = endless
     bool _playing = false;
-    std::vector<std::function<void(const std::string&)>> _complete;
+    using Listener = std::shared_ptr<std::function<void(const std::string&)>>;
+    std::vector<Listener> _complete;
+    // Reused when a clip completes, so telling the listeners allocates nothing: the listeners as they
+    // were (one may add another) and the clip's name (one may start another clip).
+    std::vector<Listener> _calling;
+    std::string _completedName;
 };
 
 } // namespace eng
