@@ -3,9 +3,10 @@
 
 namespace eng {
 
-/// A count of the things the engine makes on their first use — a picture loaded, a copy of it made at a
-/// drawn size, a line of text laid out or rendered, a sound or an armature loaded — which allocate once
-/// and not again. The benchmarks tell the frames that made one from the steady ones by it.
+/// A count of the things the engine makes once — a picture loaded, a copy of it made at a drawn size, a
+/// line of text laid out or rendered, a sound or an armature loaded on its first use, objects built from
+/// their description (an armature's parts, a prefab) — which allocate when they are made and not in the
+/// frames after. The benchmarks tell the frames that made one from the steady ones by it.
 /// Main thread only.
 class FirstUses {
 public:

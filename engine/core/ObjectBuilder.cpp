@@ -1,5 +1,6 @@
 #include "engine/core/ObjectBuilder.h"
 
+#include "engine/core/FirstUses.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -273,6 +274,7 @@ GameObject* BuildRoots(const json* nodes, size_t count, Transform* parent, Scene
 
 GameObject* ObjectBuilder::Build(const json& node, Transform* parent, const std::string& file,
                                  const std::string& nameSuffix) {
+    FirstUses::Count();
     LoadContext ctx;
     ctx.file = file;
     try {

@@ -178,6 +178,7 @@ bool SoftwareCopyCache::Copy(const Texture& texture, SDL_Texture* native, const 
     auto it = s.entries.find(key);
     if (it == s.entries.end()) {
         if (!SeenBefore(s, key)) return false;
+        FirstUses::Count();
         it = s.entries.try_emplace(key).first;
     }
     Entry& e = it->second;
