@@ -7,4 +7,6 @@
 namespace alloc_count {
 long NewCalls();
 long MallocCalls();
+/// Calls of operator new made by the calling thread (a frame's own, without the worker threads').
+long ThreadNewCalls();
 } // namespace alloc_count

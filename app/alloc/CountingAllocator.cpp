@@ -17,6 +17,7 @@ void* __libc_realloc(void* p, size_t size);
 
 namespace {
 std::atomic<long> g_new{0}, g_malloc{0};
+thread_local long t_new = 0;
 } // namespace
 
 namespace alloc_count {
@@ -25,6 +26,9 @@ long NewCalls() {
 }
 long MallocCalls() {
     return g_malloc.load(std::memory_order_relaxed);
+}
+long ThreadNewCalls() {
+    return t_new;
 }
 } // namespace alloc_count
 
@@ -49,11 +53,13 @@ void* realloc(void* p, size_t size) {
 
 void* operator new(std::size_t size) {
     g_new.fetch_add(1, std::memory_order_relaxed);
+    ++t_new;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) {
     g_new.fetch_add(1, std::memory_order_relaxed);
+    ++t_new;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

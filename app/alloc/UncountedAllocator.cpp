@@ -8,4 +8,7 @@ long NewCalls() {
 long MallocCalls() {
     return -1;
 }
+long ThreadNewCalls() {
+    return -1;
+}
 } // namespace alloc_count
