@@ -1,7 +1,6 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
@@ -24,8 +23,7 @@ const Sprite* Sprites::Find(const std::string& ref) {
     const std::string atlasName = ref.substr(0, slash), spriteName = ref.substr(slash + 1);
     std::shared_ptr<SpriteAtlas> atlas;
     if (Scene* scene = World::ActiveScene())
-        if (Resources::FindFile(scene->name() + "/SpriteAtlas/" + atlasName, {".json"}))
-            atlas = SpriteAtlas::Load(scene->name() + "/SpriteAtlas/" + atlasName);
+        atlas = SpriteAtlas::Find(scene->name() + "/SpriteAtlas/" + atlasName);
     if (atlas)
         if (const Sprite* s = atlas->GetSprite(spriteName)) return s;
     auto shared = SpriteAtlas::Load("ShareScene/SpriteAtlas/" + atlasName);

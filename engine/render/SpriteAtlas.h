@@ -1,6 +1,8 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -16,6 +18,15 @@ public:
     /// Loads "Resources/<resourcePath>.json" (cached by path); nullptr with one log line when absent or
     /// broken.
     static std::shared_ptr<SpriteAtlas> Load(const std::string& resourcePath);
+    /// Builds an atlas from the text of `file` (not read, nor cached): the sprites' files are relative to
+    /// its folder and log lines name it. nullptr with one log line when the text is not an atlas; bad
+    /// entries are skipped with one line each.
+    static std::shared_ptr<SpriteAtlas> Parse(std::string_view text, const std::filesystem::path& file,
+                                              const std::string& resourcePath);
+    /// The atlas "Resources/<resourcePath>.json" when that file is there, else nullptr and nothing logged
+    /// (for lookups that try another folder next). Both outcomes are cached: asked again, it looks at the
+    /// disk no more.
+    static std::shared_ptr<SpriteAtlas> Find(const std::string& resourcePath);
     /// Forgets cached atlases (tests, scene changes that replace content).
     static void ClearCache();
 

@@ -38,9 +38,8 @@ std::shared_ptr<const eng::AudioClip> ResourceManager::LoadAudioAsset(const std:
 }
 
 std::shared_ptr<eng::SpriteAtlas> ResourceManager::LoadSpriteAtlas(const std::string& objName) {
-    return LoadWithFallback("SpriteAtlas", objName, [](const std::string& path) {
-        return eng::Resources::FindFile(path, {".json"}) ? eng::SpriteAtlas::Load(path) : nullptr;
-    });
+    return LoadWithFallback("SpriteAtlas", objName,
+                            [](const std::string& path) { return eng::SpriteAtlas::Find(path); });
 }
 
 std::optional<std::string> ResourceManager::LoadTextAsset(const std::string& objName) {

@@ -1,5 +1,5 @@
-// Fuzz target: sprite atlas files. The atlas is written where the resources are looked up, next to two
-// small pictures it may name ("a.svg", "b.png").
+// Fuzz target: sprite atlas texts, parsed as the atlas file "Fuzz/Atlas.json" of a folder that holds two
+// small pictures it may name ("a.svg", "b.png"). Finding and reading the file is not what is being tested.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,9 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         });
         return assets / "Resources/Fuzz";
     }();
-    WriteFile(folder / "Atlas.json", fuzz::Text(data, size));
-    eng::SpriteAtlas::ClearCache();
-    if (auto atlas = eng::SpriteAtlas::Load("Fuzz/Atlas")) {
+    static const fs::path file = folder / "Atlas.json";
+    if (auto atlas = eng::SpriteAtlas::Parse(fuzz::Text(data, size), file, "Fuzz/Atlas")) {
         for (const eng::Sprite* sprite : atlas->GetSprites())
             if (atlas->GetSprite(sprite->name) == nullptr) std::abort();
         atlas->GetSprites("B");

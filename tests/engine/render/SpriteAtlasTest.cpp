@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 
 #include "RenderTestSupport.h"
@@ -59,6 +61,57 @@ TEST_F(SpriteAtlasTest, MissingOrBrokenAtlasGivesNullAndOneLine) {
     EXPECT_EQ(SpriteAtlas::Load("ShareScene/SpriteAtlas/Broken"), nullptr);
     EXPECT_EQ(Log::Count(LogLevel::Error), 1);
     EXPECT_TRUE(Log::Contains("Broken.json"));
+}
+
+TEST_F(SpriteAtlasTest, ParsedTextIsReadAgainstItsFilesFolderAndNotCached) {
+    const auto folder =
+        std::filesystem::path(DG_SOURCE_DIR) / "tests/engine/render/fixtures/Resources/ShareScene";
+    const std::string text =
+        R"({"sprites": [{"name": "White", "file": "Fixture/sheet.png", "rect": [0, 0, 4, 4]},
+                                             {"name": "Dot", "file": "Fixture/Dot.svg", "pixelsPerUnit": 50}]})";
+    // A text of the "SpriteAtlas" folder's file finds the sheet beside it, the same picture Load uses.
+    auto parsed = SpriteAtlas::Parse(text, folder / "SpriteAtlas/Other.json", "ShareScene/SpriteAtlas/Other");
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->GetSprites().size(), 2u);
+    EXPECT_EQ(parsed->path(), "ShareScene/SpriteAtlas/Other");
+    EXPECT_EQ(parsed->GetSprite("White")->texture, FixtureSprite("White")->texture);
+    EXPECT_EQ(parsed->GetSprite("Dot")->pixelsPerUnit, 50);
+    EXPECT_NE(SpriteAtlas::Parse(text, folder / "SpriteAtlas/Other.json", "ShareScene/SpriteAtlas/Other"),
+              parsed);
+    EXPECT_EQ(SpriteAtlas::Load("ShareScene/SpriteAtlas/Other"), nullptr) << "parsing stores nothing";
+    Log::ClearCaptured();
+    // The same text as a file one folder up names pictures that are not there: one line each.
+    auto elsewhere = SpriteAtlas::Parse(text, folder / "Other.json", "ShareScene/Other");
+    ASSERT_TRUE(elsewhere);
+    EXPECT_TRUE(elsewhere->GetSprites().empty());
+    EXPECT_EQ(Log::Count(LogLevel::Warning) + Log::Count(LogLevel::Error), 2);
+    Log::ClearCaptured();
+    for (const char* broken : {"", "[]", R"({"sprites": {}})", R"({"sprites": [)"}) {
+        EXPECT_EQ(SpriteAtlas::Parse(broken, folder / "SpriteAtlas/Bad.json", "ShareScene/SpriteAtlas/Bad"),
+                  nullptr)
+            << broken;
+        EXPECT_EQ(Log::Count(LogLevel::Error), 1) << broken;
+        EXPECT_TRUE(Log::Contains("SpriteAtlas/Bad.json")) << broken;
+        Log::ClearCaptured();
+    }
+}
+
+TEST_F(SpriteAtlasTest, FindIsQuietAboutAbsentAtlasesAndLooksAtTheDiskOnce) {
+    const auto root = std::filesystem::temp_directory_path() / ("dg-atlas-find-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "Resources/Here");
+    Resources::SetAssetsRoot(root); // the fixture's TearDown puts the previous one back
+    const auto file = root / "Resources/Here/Atlas.json";
+    EXPECT_EQ(SpriteAtlas::Find("Here/Atlas"), nullptr);
+    EXPECT_EQ(Log::Count(LogLevel::Warning) + Log::Count(LogLevel::Error), 0);
+    { std::ofstream(file) << R"({"sprites": []})"; }
+    EXPECT_EQ(SpriteAtlas::Find("Here/Atlas"), nullptr) << "the absence is remembered";
+    SpriteAtlas::ClearCache();
+    auto found = SpriteAtlas::Find("Here/Atlas");
+    ASSERT_TRUE(found);
+    std::filesystem::remove(file);
+    EXPECT_EQ(SpriteAtlas::Find("Here/Atlas"), found) << "the atlas is remembered";
+    EXPECT_EQ(SpriteAtlas::Load("Here/Atlas"), found) << "one cache with Load";
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(SpriteAtlasTest, AtlasesAreCached) {
