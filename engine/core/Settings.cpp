@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -33,12 +34,14 @@ const nlohmann::json& Defaults() {
     return defaults;
 }
 
-const nlohmann::json* Walk(const std::string& key) {
+// Looks the key's parts up in place: reading a setting copies no text.
+const nlohmann::json* Walk(std::string_view key) {
     const nlohmann::json* j = &Data();
     size_t start = 0;
     while (start <= key.size()) {
         size_t dot = key.find('.', start);
-        std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        std::string_view part =
+            key.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         if (!j->is_object()) return nullptr;
         auto it = j->find(part);
         if (it == j->end()) return nullptr;
