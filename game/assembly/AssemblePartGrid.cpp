@@ -68,6 +68,7 @@ void AssemblePartGrid::OnDisable() {
 
 void AssemblePartGrid::OnDestroy() {
     NearbyDrop::Remove(this);
+    BaseGrid::OnDestroy();
 }
 
 void AssemblePartGrid::Reflect(eng::Fields& f) {

@@ -35,6 +35,10 @@ void BaseGrid::Awake() {
     KnapsackManager::Instance().AddKnapsackItem(this);
 }
 
+void BaseGrid::OnDestroy() {
+    if (GridId != 0) KnapsackManager::Instance().RemoveKnapsackItem(GridId);
+}
+
 void BaseGrid::UpdateItemState(Item* item) {
     if (!item) {
         ClearGridInfo();

@@ -48,6 +48,8 @@ public:
 
     /// Creation step: id, the "Item" child's group, fitter and picture, nothing shown, registration.
     void Awake() override;
+    /// Takes its registration with it: ids are not reused, so the registry holds only slots that exist.
+    void OnDestroy() override;
 
     /// Shows `item` in the slot (null clears the slot).
     virtual void UpdateItemState(Item* item);

@@ -77,6 +77,20 @@ protected:
     std::vector<AssembleData> _reports;
 };
 
+TEST_F(SlotTest, ASlotThatGoesTakesItsRegistrationWithIt) {
+    BodyGrid* other = Slot<BodyGrid>("Other", {300, 0});
+    // A slot of its own kind, and a part slot (which has its own leaving step).
+    for (BaseGrid* slot : {static_cast<BaseGrid*>(Slot<BodyGrid>("BodySlot", {0, 0})),
+                           static_cast<BaseGrid*>(Slot<AssemblePartGrid>("PartSlot", {0, 200}))}) {
+        const int32_t id = slot->GridId;
+        const std::string name = slot->name();
+        eng::World::DestroyNow(slot->gameObject());
+        EXPECT_FALSE(KnapsackManager::Instance().RemoveKnapsackItem(id))
+            << name << ": nothing is left under its id";
+    }
+    EXPECT_EQ(KnapsackManager::Instance().GetKnapsackItem(other->GridId), other);
+}
+
 TEST_F(SlotTest, ASlotStartsEmptyAndTransparentAndRegistersItself) {
     BodyGrid* slot = Slot<BodyGrid>("BodySlot", {0, 0});
     EXPECT_NE(slot->GridId, 0);
