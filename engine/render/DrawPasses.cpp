@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCopyCache.h"
+#include "engine/render/SoftwareScaledCopy.h"
 #include "engine/render/TextureLoader.h"
 
 namespace eng {
@@ -78,6 +79,7 @@ void DrawPasses::RenderFrame(bool present) {
     s.inFrame = true;
     ++s.frame;
     SoftwareCopyCache::NextFrame();
+    SoftwareScaledCopy::NextFrame();
     TextureLoader::NextFrame();
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/render/NativeTexture.h"
 #include "engine/render/RenderDevice.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 // The largest draw made this way, in pixels (a 1080p screen); larger ones go SDL's way.
 constexpr int kMaxPixels = 1920 * 1080;
+// Frames a scratch picture survives without being drawn with.
+constexpr uint64_t kUnusedFrames = 120;
 
 // A scratch picture for one way of tinting and blending: SDL prepares a picture's copy routine for its
 // tint and blend flags, so a scratch that always keeps the same flags never has it prepared again.
@@ -21,12 +25,15 @@ struct Scratch {
     SDL_Texture* texture = nullptr;
     SDL_Surface* pixels = nullptr; // a surface over the texture's own pixels, for the resampling
     int w = 0, h = 0;
+    uint64_t lastFrame = 0;
 };
 
 struct ScaledState {
     Scratch scratch[8];
     SDL_Surface* source = nullptr; // a surface header pointed at each draw's source pixels in turn
     uint32_t generation = 0;
+    uint64_t frame = 1;
+    uint64_t scene = 0; // the serial of the active scene the scratch pictures were made for
 };
 
 ScaledState& S() {
@@ -49,6 +56,7 @@ void FreeAll(bool rendererAlive) {
 // The scratch for these flags, at least w x h pixels; nullptr when it cannot be made.
 Scratch* ScratchFor(int index, int w, int h) {
     Scratch& scratch = S().scratch[index];
+    scratch.lastFrame = S().frame;
     if (scratch.texture && scratch.w >= w && scratch.h >= h) return &scratch;
     // Grown in steps, so a size that grows a little every frame does not make a new one every frame.
     const int nw = std::max(scratch.w, (w + 127) / 128 * 128),
@@ -71,6 +79,7 @@ Scratch* ScratchFor(int index, int w, int h) {
     scratch.texture = texture;
     scratch.w = nw;
     scratch.h = nh;
+    scratch.lastFrame = S().frame;
     return &scratch;
 }
 
@@ -131,6 +140,27 @@ bool SoftwareScaledCopy::Copy(SDL_Texture* native, const SDL_Rect& src, const SD
     SDL_SetTextureBlendMode(scratch->texture, static_cast<SDL_BlendMode>(blend));
     SDL_RenderCopy(r, scratch->texture, &into, &to);
     return true;
+}
+
+void SoftwareScaledCopy::NextFrame() {
+    ScaledState& s = S();
+    ++s.frame;
+    const bool alive = s.generation == RenderDevice::Generation() && RenderDevice::Renderer();
+    if (s.scene != World::ActiveScene()->serial()) {
+        s.scene = World::ActiveScene()->serial();
+        FreeAll(alive);
+        return;
+    }
+    if (s.frame % 30 != 0) return;
+    for (Scratch& scratch : s.scratch)
+        if (scratch.texture && scratch.lastFrame + kUnusedFrames < s.frame) Free(scratch, alive);
+}
+
+size_t SoftwareScaledCopy::Pixels() {
+    size_t pixels = 0;
+    for (const Scratch& scratch : S().scratch)
+        if (scratch.texture) pixels += static_cast<size_t>(scratch.w) * static_cast<size_t>(scratch.h);
+    return pixels;
 }
 
 void SoftwareScaledCopy::Clear() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 struct SDL_Texture;
 struct SDL_Rect;
@@ -19,8 +20,14 @@ public:
     /// mirrored, cut by a clip, larger than a screen, an accelerated renderer) and the caller must draw it.
     static bool Copy(SDL_Texture* native, const SDL_Rect& src, const SDL_FRect& dst, int flip, SDL_Color tint,
                      int blend);
+    /// Starts a frame: the scratch pictures go with the scene they were made for (the next one draws other
+    /// sizes), and one not drawn with for a while is freed, so they hold what the scene draws now, not the
+    /// largest of every scene before.
+    static void NextFrame();
     /// Frees the scratch pictures (the renderer is closing).
     static void Clear();
+    /// Pixels held by the scratch pictures now.
+    static size_t Pixels();
 };
 
 } // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SoftwareCopyCache.h"
+#include "engine/render/SoftwareScaledCopy.h"
 #include "engine/render/Texture.h"
 
 using namespace eng;
@@ -104,6 +105,47 @@ TEST_F(RenderTest, CopiesGoWithTheirScene) {
         DrawPasses::RenderFrame(false);
         EXPECT_EQ(SoftwareCopyCache::Pixels(), 100u * 80u);
     }
+    Graphics::RemoveDrawPass(pass);
+    World::Reset();
+}
+
+// The scratch pictures of scaled draws the copy cache does not keep hold what the scene draws now: they go
+// with their scene, and one not drawn with for a while is freed.
+TEST_F(RenderTest, ScratchPicturesGoWithTheirSceneAndWhenUnused) {
+    const Texture* texture = TextureLoader::Get(
+        (std::filesystem::path(DG_SOURCE_DIR) /
+         "tests/engine/render/fixtures/Resources/ShareScene/SpriteAtlas/Fixture/Pattern.svg")
+            .string());
+    ASSERT_NE(texture, nullptr);
+    bool drawing = true;
+    const int pass = Graphics::AddDrawPass(0, [&] {
+        if (!drawing) return;
+        SDL_Texture* native = texture->Native();
+        int w = 0, h = 0;
+        SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
+        const SDL_FRect to{10, 10, 100, 80};
+        EXPECT_TRUE(
+            SoftwareScaledCopy::Copy(native, {0, 0, w, h}, to, 0, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND));
+    });
+    World::SetActiveScene(World::CreateScene("First"));
+    DrawPasses::RenderFrame(false);
+    const size_t held = SoftwareScaledCopy::Pixels();
+    EXPECT_GE(held, 100u * 80u);
+    World::UnloadScene(World::ActiveScene());
+    World::SetActiveScene(World::CreateScene("Next"));
+    drawing = false;
+    DrawPasses::RenderFrame(false);
+    EXPECT_EQ(SoftwareScaledCopy::Pixels(), 0u) << "after a scene change";
+    drawing = true;
+    DrawPasses::RenderFrame(false);
+    EXPECT_EQ(SoftwareScaledCopy::Pixels(), held);
+    drawing = false;
+    for (int i = 0; i < 100; ++i)
+        DrawPasses::RenderFrame(false);
+    EXPECT_EQ(SoftwareScaledCopy::Pixels(), held) << "unused for 100 frames";
+    for (int i = 0; i < 60; ++i)
+        DrawPasses::RenderFrame(false);
+    EXPECT_EQ(SoftwareScaledCopy::Pixels(), 0u) << "unused for 160 frames";
     Graphics::RemoveDrawPass(pass);
     World::Reset();
 }
