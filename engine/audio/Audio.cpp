@@ -17,6 +17,9 @@ namespace {
 struct AudioState {
     std::unique_ptr<AudioBackend> backend;
     bool mixerOpen = false;
+    // SDL's audio stays started after a device failed to open: stopping it waits up to 0.1 s for SDL's
+    // device-watching thread, which would hold up the frame. It stops when the device closes.
+    bool audioStarted = false;
     float master = 1;
 };
 AudioState& S() {
@@ -42,30 +45,34 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
 bool Audio::OpenDevice() {
     AudioState& s = S();
     if (s.mixerOpen) return true;
+    // Sounds already asked for keep recording when there is no device; with one they go on in the mixer.
+    if (!Recording()) SetBackend(std::make_unique<RecordingAudioBackend>());
     const MixerLibrary* mix = Mixer();
-    if (!mix) { // logged by Mixer()
-        SetBackend(std::make_unique<RecordingAudioBackend>());
-        return false;
-    }
+    if (!mix) return false; // logged by Mixer()
     QuietAudioLibrary();
-    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (ok) ok = mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (!ok) {
+    if (!s.audioStarted) s.audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!s.audioStarted || mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(std::string("sound: no audio device (") + SDL_GetError() + "); the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SetBackend(std::make_unique<RecordingAudioBackend>());
         return false;
     }
     mix->Init(MIX_INIT_OGG);
     s.mixerOpen = true;
-    SetBackend(std::make_unique<MixerAudioBackend>());
+    const std::vector<CarriedVoice> carried = Recording()->LiveVoices();
+    auto mixer = std::make_unique<MixerAudioBackend>();
+    for (const CarriedVoice& voice : carried)
+        mixer->Carry(voice);
+    SetBackend(std::move(mixer));
     return true;
 }
 
 void Audio::CloseDevice() {
     AudioState& s = S();
     SetBackend(std::make_unique<RecordingAudioBackend>());
-    if (!s.mixerOpen) return;
+    if (!s.mixerOpen) {
+        if (s.audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s.audioStarted = false;
+        return;
+    }
     const MixerLibrary* mix = Mixer(); // open: the mixer was loaded
     mix->HaltChannel(-1);
     // Decoded sounds belong to the mixer: freed while it is open (a clip outliving it could not free them).
@@ -74,6 +81,7 @@ void Audio::CloseDevice() {
     mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.mixerOpen = false;
+    s.audioStarted = false;
 }
 
 bool Audio::MixerOpen() {

@@ -15,6 +15,15 @@ struct VoiceStart {
     bool oneShot = false;
 };
 
+/// A voice still sounding when the mixer takes over from the recording backend: it goes on there under
+/// the same id (from its beginning), so the sources that started it keep their hold on it.
+struct CarriedVoice {
+    int id = -1;
+    std::shared_ptr<const AudioClip> clip;
+    VoiceStart start; // its volume and looping now
+    bool paused = false;
+};
+
 /// Where sounds go: the mixer (a device), or the recording backend (headless runs, tests, no device).
 /// Voices are ids handed out by Play; an id of a finished voice is simply not playing any more.
 class AudioBackend {
@@ -57,6 +66,8 @@ public:
     std::vector<AudioPlayRecord>& plays() { return _plays; }
     /// The current volume of a voice (-1 when unknown).
     float VoiceVolume(int voice) const;
+    /// The voices still sounding (or paused), oldest first.
+    std::vector<CarriedVoice> LiveVoices();
     void Clear() { _plays.clear(); }
 
 private:
@@ -85,8 +96,9 @@ public:
     static RecordingAudioBackend* Recording();
     /// Replaces the backend (the audio system at start; tests). Playing voices are forgotten.
     static void SetBackend(std::unique_ptr<AudioBackend> backend);
-    /// Tries to open the device with SDL2_mixer; on failure logs one line and records instead.
-    /// Returns true when the mixer is in use.
+    /// Tries to open the device with SDL2_mixer; on failure logs one line and records instead. Voices the
+    /// recording backend still plays go on in the mixer under their ids: sounds asked for before the
+    /// device opened are heard. Returns true when the mixer is in use.
     static bool OpenDevice();
     /// Closes the mixer (if open) and falls back to recording.
     static void CloseDevice();

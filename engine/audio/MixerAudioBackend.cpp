@@ -1,5 +1,6 @@
 #include "engine/audio/MixerAudioBackend.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
@@ -64,6 +65,18 @@ int MixerAudioBackend::ChannelOf(int voice) const {
 }
 
 int MixerAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, const VoiceStart& start) {
+    const int id = Start(clip, start, _nextId);
+    if (id >= 0) ++_nextId;
+    return id;
+}
+
+void MixerAudioBackend::Carry(const CarriedVoice& voice) {
+    if (Start(voice.clip, voice.start, voice.id) < 0) return;
+    _nextId = std::max(_nextId, voice.id + 1);
+    if (voice.paused) SetPaused(voice.id, true);
+}
+
+int MixerAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, const VoiceStart& start, int id) {
     Mix_Chunk* chunk = clip ? clip->Chunk() : nullptr;
     if (!chunk) return -1;
     Update();
@@ -94,7 +107,7 @@ int MixerAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, const 
     if (ch < 0 || ch >= static_cast<int>(_channels.size()))
         return -1; // every channel busy: the sound is dropped
     Mixer()->Volume(ch, MixVolume(start.volume));
-    _channels[static_cast<size_t>(ch)] = {_nextId++, clip, false};
+    _channels[static_cast<size_t>(ch)] = {id, clip, false};
     return _channels[static_cast<size_t>(ch)].voice;
 }
 

@@ -18,6 +18,8 @@ public:
     bool IsPlaying(int voice) const override;
     void Update() override;
     const char* Name() const override { return "mixer"; }
+    /// Starts a voice of another backend under its id (dropped when no channel is free).
+    void Carry(const CarriedVoice& voice);
 
     struct Channel {
         int voice = -1; // the voice that owns the channel, -1 when free
@@ -26,6 +28,7 @@ public:
     };
 
 private:
+    int Start(const std::shared_ptr<const AudioClip>& clip, const VoiceStart& start, int id);
     int ChannelOf(int voice) const;
     std::vector<Channel> _channels;
     int _nextId = 1;

@@ -55,6 +55,14 @@ float RecordingAudioBackend::VoiceVolume(int voice) const {
     return v ? v->volume : -1.0f;
 }
 
+std::vector<CarriedVoice> RecordingAudioBackend::LiveVoices() {
+    Update();
+    std::vector<CarriedVoice> live;
+    for (const Voice& v : _voices)
+        live.push_back({v.id, v.clip, VoiceStart{v.volume, v.loop, 1, false}, v.paused});
+    return live;
+}
+
 void RecordingAudioBackend::Update() {
     // Sounds advance on the unscaled clock, as a device keeps playing when the game's time stands still.
     const double now = Time::unscaledTime();

@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/SdlWindow.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -195,15 +197,21 @@ TEST(AudioDeviceTest, AMissingDeviceFallsBackToRecordingWithOneLine) {
     std::string saved = previous ? previous : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Log::ClearCaptured();
+    Audio::SetBackend(std::make_unique<RecordingAudioBackend>());
+    auto* music = GameObject::Create("Player")->AddComponent<AudioSource>();
+    music->SetClip(AudioClip::Create("Battle_Bgm00", 10));
+    music->Play(); // asked for before the device is tried
     EXPECT_FALSE(Audio::OpenDevice());
     EXPECT_FALSE(Audio::MixerOpen());
-    EXPECT_NE(Audio::Recording(), nullptr);
+    ASSERT_NE(Audio::Recording(), nullptr);
     EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
     EXPECT_TRUE(Log::Contains("the game runs silent"));
+    EXPECT_TRUE(music->isPlaying()) << "the voice started before goes on, silent";
     auto* source = GameObject::Create("Player")->AddComponent<AudioSource>();
     source->SetClip(AudioClip::Create("Btn_Click", 0.2f));
     source->Play(); // silent, recorded
-    EXPECT_EQ(Audio::Recording()->plays().size(), 1u);
+    EXPECT_EQ(Audio::Recording()->plays().size(), 2u);
+    music->Stop();
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
 
@@ -237,4 +245,60 @@ TEST(AudioDeviceTest, TheDummyDeviceOpensTheMixer) {
     EXPECT_EQ(std::string(Audio::Backend().Name()), "recording");
     // The mixer's samples went with it: a cached clip holds none it could no longer free.
     EXPECT_EQ(click->Chunk(), nullptr);
+}
+
+TEST(AudioDeviceTest, VoicesAskedForBeforeTheDeviceOpensGoOnInTheMixer) {
+    Audio::SetBackend(std::make_unique<RecordingAudioBackend>());
+    auto make = [](const char* clip, bool loop) {
+        auto* source = GameObject::Create("Player")->AddComponent<AudioSource>();
+        source->SetClip(AudioClip::Load(std::string("ShareScene/Audio/") + clip));
+        source->SetLoop(loop);
+        source->Play();
+        return source;
+    };
+    AudioSource* music = make("Battle_Bgm00", true);
+    AudioSource* held = make("Battle_Bgm01", true);
+    held->Pause();
+    AudioSource* click = make("Btn_Click", false);
+    click->Stop(); // over before the device opened: not heard
+    ASSERT_TRUE(music->isPlaying());
+
+    ASSERT_TRUE(Audio::OpenDevice());
+    EXPECT_EQ(std::string(Audio::Backend().Name()), "mixer");
+    EXPECT_TRUE(music->isPlaying()) << "the music asked for before the device opened is heard";
+    EXPECT_FALSE(held->isPlaying()) << "a paused voice stays paused";
+    held->UnPause();
+    EXPECT_TRUE(held->isPlaying());
+    EXPECT_FALSE(click->isPlaying());
+    // Voices started in the mixer get ids of their own: stopping one leaves the carried ones playing.
+    click->Play();
+    EXPECT_TRUE(click->isPlaying());
+    click->Stop();
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(held->isPlaying());
+    music->Stop();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_TRUE(held->isPlaying());
+    held->Stop();
+    Audio::CloseDevice();
+}
+
+TEST(AudioDeviceTest, AWindowOpensTheDeviceOnceItsFirstFrameIsDrawn) {
+    auto o = testsupport::HeadlessOptions();
+    o.headless = false; // a window on SDL's offscreen video driver, the dummy sound device
+    Engine::Init(o);
+    if (!SdlWindow::Get()) {
+        Engine::Shutdown();
+        GTEST_SKIP() << "no window could open in this environment";
+    }
+    EXPECT_FALSE(Audio::MixerOpen()) << "nothing is opened before the first frame";
+    auto* source = GameObject::Create("Player")->AddComponent<AudioSource>();
+    source->SetClip(AudioClip::Load("ShareScene/Audio/Battle_Bgm00"));
+    source->SetLoop(true);
+    source->Play(); // as the start-up starts its music in the first frame
+    Engine::Frame(1.0 / 60);
+    EXPECT_TRUE(Audio::MixerOpen());
+    EXPECT_TRUE(source->isPlaying());
+    Engine::Shutdown();
+    EXPECT_FALSE(Audio::MixerOpen());
 }
