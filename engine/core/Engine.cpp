@@ -25,6 +25,7 @@ struct EngineState {
     bool background = false;
     double accumulator = 0;
     std::function<void()> frameHook;
+    double frameInterval = 0;
     std::function<void()> closeHandler;
     std::vector<std::function<void(bool)>> focusListeners, backgroundListeners;
 };
@@ -170,6 +171,14 @@ bool Engine::InBackground() {
 
 void Engine::SetFrameHook(std::function<void()> beforeFrame) {
     E().frameHook = std::move(beforeFrame);
+}
+
+void Engine::SetFrameInterval(double seconds) {
+    E().frameInterval = std::max(0.0, seconds);
+}
+
+double Engine::FrameInterval() {
+    return E().frameInterval;
 }
 
 } // namespace eng

@@ -53,6 +53,11 @@ public:
 
     /// Called before each frame by the automation runner (and after each frame for checks).
     static void SetFrameHook(std::function<void()> beforeFrame);
+
+    /// The shortest time between the starts of two frames in a window, in seconds: set by the renderer
+    /// when its presents do not wait for the display (no vsync); 0 when they do.
+    static void SetFrameInterval(double seconds);
+    static double FrameInterval();
 };
 
 } // namespace eng

@@ -41,4 +41,8 @@ float BatteryLevel() {
     return -1.0f;
 }
 
+bool GraphicsDevice() {
+    return true; // WebGL: the browser decides how it draws
+}
+
 } // namespace eng::DeviceFacts

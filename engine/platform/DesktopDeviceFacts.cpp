@@ -1,8 +1,9 @@
 // Device facts on a desktop: the locale from the environment, the XDG data and cache folders, the battery
-// from sysfs.
+// from sysfs, the graphics device from /dev.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/platform/DeviceFacts.h"
 
@@ -49,6 +50,22 @@ float BatteryLevel() {
         if (cap >> percent) return static_cast<float>(percent) / 100.0f;
     }
     return -1.0f;
+}
+
+bool GraphicsDevice() {
+    // Mesa's reading of the flag: 1, true, y or yes.
+    if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE")) {
+        const std::string v = soft;
+        if (v == "1" || v == "true" || v == "y" || v == "yes") return false;
+    }
+    // A kernel graphics driver (/dev/dri/card0, renderD128) or NVIDIA's own (/dev/nvidia0).
+    std::error_code ec;
+    for (auto it = fs::directory_iterator("/dev/dri", ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return fs::exists("/dev/nvidia0", ec);
 }
 
 } // namespace eng::DeviceFacts

@@ -19,6 +19,9 @@ std::string DefaultPersistentFolder();
 std::string DefaultCacheFolder();
 /// Battery level 0..1, -1 when there is none or it cannot be read.
 float BatteryLevel();
+/// False when the window's OpenGL would be drawn by the processor: no graphics device, or software
+/// OpenGL asked for (LIBGL_ALWAYS_SOFTWARE).
+bool GraphicsDevice();
 } // namespace DeviceFacts
 
 } // namespace eng

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DeviceFacts.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SoftwareCopyCache.h"
 #include "engine/render/SoftwareScaledCopy.h"
@@ -19,8 +21,16 @@ void Prepare(SDL_Renderer* r) {
 
 bool RenderDevice::OpenWindow(SDL_Window* window) {
     Close();
-    _renderer = SDL_CreateRenderer(
-        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    // Without a graphics device OpenGL is drawn by the processor too (Mesa's llvmpipe), after compiling
+    // its shaders at start: SDL's software renderer draws the same pictures, starts at once, and hands the
+    // window's pixels straight to the display. A renderer named in SDL_RENDER_DRIVER is taken as named.
+    if (!DeviceFacts::GraphicsDevice() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!_renderer)
+        _renderer = SDL_CreateRenderer(
+            window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!_renderer)
         _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!_renderer) {
@@ -31,6 +41,13 @@ bool RenderDevice::OpenWindow(SDL_Window* window) {
     SDL_GetRendererInfo(_renderer, &info);
     Log::Info(std::string("renderer: ") + info.name);
     _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Presents that do not wait for the display are paced by the loop, at the display's rate. SDL's
+    // software renderer says it waits (its flags carry vsync) but hands each frame over at once.
+    SDL_DisplayMode mode{};
+    const int rate =
+        SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    const bool waits = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !_software;
+    Engine::SetFrameInterval(waits ? 0.0 : 1.0 / rate);
     Prepare(_renderer);
     ++_generation;
     return true;
@@ -56,6 +73,7 @@ bool RenderDevice::OpenOffscreen(int width, int height) {
 void RenderDevice::Close() {
     SoftwareCopyCache::Clear(); // its copies belong to this renderer
     SoftwareScaledCopy::Clear();
+    Engine::SetFrameInterval(0);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     _renderer = nullptr;

@@ -12,7 +12,9 @@ namespace eng {
 /// Engine-internal (render, UI drawing goes through Graphics).
 class RenderDevice {
 public:
-    /// Draws into the window (accelerated with vsync when possible, else software).
+    /// Draws into the window: in software where OpenGL would be drawn by the processor too, else
+    /// accelerated with vsync when possible, else in software. A renderer without vsync sets the engine's
+    /// frame interval to the display's rate.
     static bool OpenWindow(SDL_Window* window);
     /// Draws into a software surface of that size (headless runs, tests, benchmarks).
     static bool OpenOffscreen(int width, int height);
