@@ -38,6 +38,7 @@ const VerbSpec kVerbs[] = {
     {"key", 1, 1},
     {"close-window", 0, 0},
     {"screenshot", 1, 1},
+    {"wait-log", 1, -1},
     {"expect-log", 1, -1},
     {"expect-no-log", 1, -1},
     {"expect-active", 1, 1},
@@ -58,6 +59,10 @@ bool IsNumber(const std::string& s) {
 float Num(const std::string& s) {
     return static_cast<float>(std::strtod(s.c_str(), nullptr));
 }
+
+/// How long `wait-log` waits, in real time: what it waits for (a web reply, a worker's result) runs on
+/// the machine's clock, not on the game's virtual one.
+constexpr std::chrono::seconds kWaitLogLimit{30};
 
 int64_t FramesFor(double seconds) {
     const int fps = std::max(1, Engine::Options().fps);
@@ -325,6 +330,12 @@ bool ScenarioRunner::StartStep(const ScenarioStep& s) {
             Fail(s, "picture \"" + r.name + "\" " + why);
             return false;
         }
+    } else if (v == "wait-log") {
+        Action a;
+        a.kind = Action::WaitLog;
+        a.target = s.args[0];
+        a.since = std::chrono::steady_clock::now();
+        _actions.push_back(a);
     } else if (v == "expect-log") {
         if (!Log::Contains(s.args[0])) {
             Fail(s, "the log does not contain \"" + s.args[0] + "\"");
@@ -379,8 +390,8 @@ void ScenarioRunner::BeforeFrame() {
             return;
         }
         const ScenarioStep& s = _steps[_index++];
-        // Expectations are logged by verb only: their text in the log would satisfy expect-log itself.
-        bool expectation = s.verb.rfind("expect-", 0) == 0;
+        // Expectations and wait-log are logged by verb only: their text in the log would satisfy itself.
+        bool expectation = s.verb.rfind("expect-", 0) == 0 || s.verb == "wait-log";
         Log::Info("scenario line " + std::to_string(s.line) + ": " + (expectation ? s.verb : s.text));
         if (!StartStep(s)) return;
     }
@@ -388,6 +399,15 @@ void ScenarioRunner::BeforeFrame() {
     switch (a.kind) {
     case Action::Wait:
         if (++a.step >= a.frames) ++_action;
+        break;
+    case Action::WaitLog:
+        if (Log::Contains(a.target)) {
+            ++_action;
+        } else if (std::chrono::steady_clock::now() - a.since >= kWaitLogLimit) {
+            Fail(_steps[_index - 1], "the log still does not contain \"" + a.target + "\" after " +
+                                         std::to_string(kWaitLogLimit.count()) + " s");
+            return;
+        }
         break;
     case Action::Press:
     case Action::Move:

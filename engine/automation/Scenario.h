@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,12 +50,13 @@ private:
     bool _failed = false;
     // Input actions spread over frames: each entry is applied before one frame.
     struct Action {
-        enum Kind { Wait, Press, Move, Release, DragToObject, KeyDown, KeyUp } kind = Wait;
+        enum Kind { Wait, WaitLog, Press, Move, Release, DragToObject, KeyDown, KeyUp } kind = Wait;
         float x = 0, y = 0;
-        std::string target; // for DragToObject
+        std::string target; // DragToObject: the object; WaitLog: the text
         int64_t frames = 0; // Wait: frames to wait; DragToObject: frames to spend moving
         int64_t step = 0;
         float fromX = 0, fromY = 0;
+        std::chrono::steady_clock::time_point since{}; // WaitLog: when the wait began
     };
     static Action MakeAction(Action::Kind kind, float x, float y);
     std::vector<Action> _actions;

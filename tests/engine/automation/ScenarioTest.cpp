@@ -98,6 +98,18 @@ TEST_F(ScenarioRunTest, WaitsLastTheirFramesAndALongOneCostsNoMemory) {
     EXPECT_FALSE(longRun->Finished());
 }
 
+TEST_F(ScenarioRunTest, WaitLogHoldsUntilTheLineIsLogged) {
+    // What it waits for comes from outside the frame (a web reply, a worker): the step's own line in the
+    // log must not count.
+    auto runner = Start("wait-log promotion list: no reply to use\nquit\n");
+    EXPECT_EQ(FramesUntilDone(*runner, 20), 20);
+    EXPECT_FALSE(runner->Finished());
+    Log::Info("promotion list: no reply to use; the grid stays hidden");
+    EXPECT_LE(FramesUntilDone(*runner, 20), 2);
+    EXPECT_TRUE(runner->Finished());
+    EXPECT_FALSE(runner->Failed());
+}
+
 TEST_F(ScenarioRunTest, ExpectInactiveFailsOnAMissingObjectNamingIt) {
     GameObject* shown = GameObject::Create("Shown");
     GameObject* closed = GameObject::Create("Closed");

@@ -38,12 +38,15 @@ TEST(FaultNetworkTest, NoNetworkLeavesThePromotionHiddenAndTheGameGoesOn) {
     const testsupport::TempFolder folder("dg-fault-net");
     const std::string dir = folder.path().string();
     ASSERT_FALSE(dir.empty());
+    // The reply comes from the web thread, on the machine's clock: the play ends once the game has it.
+    const std::string play =
+        ScenarioIn(dir, std::string(kStartToAssembly) + "wait-log promotion list: no reply to use\n");
     GameRunOptions o;
     o.args = {"--headless", "--no-render",
               "--platform", "linux",
               "--data-dir", dir + "/data",
               "--settings", SettingsWith(dir, "https://promotion.diggergarage.example", 5),
-              "--script",   ScenarioIn(dir)};
+              "--script",   play};
     o.noNetwork = true;
     GameRun run = RunGame(o);
     if (run.noNetworkUnavailable)
