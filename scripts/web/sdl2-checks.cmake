@@ -1,8 +1,8 @@
 # for libsdl2=2.26.5+dfsg-1 with emcc 3.1.6
 # What SDL2's configure finds out about emscripten's C library and compiler, one answer per check, for
 # the version above and that compiler: given to its configure (cmake -C), which then skips some 160 test
-# compiles and links of about 1.5 s each. scripts/web/build-deps uses it only when the pinned version and
-# emcc's version are the ones above; otherwise SDL2's configure asks every question itself, and
+# compiles and links of about 1.5 s each. scripts/web/build-deps uses it only when the SDL2 it unpacked
+# and emcc's version are the ones above; otherwise SDL2's configure asks every question itself, and
 # `scripts/web/build-deps --record-sdl2-checks` writes this file again from that configure's answers.
 set(HAVE_ABS "1" CACHE INTERNAL "Have symbol abs")
 set(HAVE_ACOS "1" CACHE INTERNAL "Have symbol acos")
