@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -328,11 +327,8 @@ void Graphics::SetDrawOnDemand(bool onDemand) {
 }
 
 bool Graphics::ReadFrame(Picture& out, const std::string& purpose) {
-    if (!RenderDevice::Renderer() && drawOnDemand) {
-        if (TTF_WasInit() == 0 && TTF_Init() != 0)
-            Log::Error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
+    if (!RenderDevice::Renderer() && drawOnDemand)
         RenderDevice::OpenOffscreen(Platform::ScreenWidth(), Platform::ScreenHeight());
-    }
     SDL_Renderer* r = RenderDevice::Renderer();
     if (!r) {
         Log::Warning(purpose + ": nothing is drawn in this run");

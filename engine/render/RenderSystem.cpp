@@ -1,10 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include "engine/core/EngineOptions.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Log.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlWindow.h"
@@ -36,8 +34,6 @@ public:
         WorldRenderer::InstallAutomationHooks();
         Graphics::SetDrawOnDemand(options.headless && options.noRender);
         if (options.headless && options.noRender) return true;
-        if (TTF_WasInit() == 0 && TTF_Init() != 0)
-            Log::Error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
         SDL_Window* window = options.headless ? nullptr : SdlWindow::Get();
         bool ok = window ? RenderDevice::OpenWindow(window) : false;
         if (!ok) ok = RenderDevice::OpenOffscreen(Platform::ScreenWidth(), Platform::ScreenHeight());

@@ -29,6 +29,7 @@ struct CachedLine {
 
 struct TextState {
     bool triedFont = false;
+    bool startedTtf = false; // SDL_ttf was started here for the fonts, and stops with them
     std::string fontFile;
     std::unordered_map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, TextRenderer::Layout> layouts;
@@ -41,6 +42,20 @@ struct TextState {
     std::unordered_map<std::string, Unbroken> unbroken;
     std::unordered_map<std::string, CachedLine> lines;
     uint64_t frame = 0;
+
+    // Closes every font and stops SDL_ttf; the next font asked for starts both again.
+    void CloseFonts() {
+        for (auto& [px, font] : fonts)
+            if (font) TTF_CloseFont(font);
+        fonts.clear();
+        if (startedTtf) TTF_Quit();
+        startedTtf = false;
+        triedFont = false;
+        fontFile.clear();
+    }
+    // Text drawn or measured without the engine's shutdown afterwards (a program that never starts the
+    // engine's systems) still has its fonts closed when the process ends: the map alone would drop them.
+    ~TextState() { CloseFonts(); }
 };
 
 TextState& S() {
@@ -160,9 +175,10 @@ TTF_Font* TextRenderer::Font(int px) {
     if (auto it = s.fonts.find(px); it != s.fonts.end()) return it->second;
     if (!s.triedFont) {
         s.triedFont = true;
-        if (!TTF_WasInit() && TTF_Init() != 0) {
+        if (TTF_Init() != 0) {
             Log::Error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
         } else {
+            s.startedTtf = true;
             s.fontFile = FindFontFile();
             if (s.fontFile.empty())
                 Log::Error("text: no font for \"WenQuanYi Micro Hei\" (" + FontLocatorName() + ")");
@@ -268,14 +284,17 @@ void TextRenderer::EndFrame() {
         it = s.frame - it->second.lastUsed > 120 ? s.lines.erase(it) : std::next(it);
 }
 
+int TextRenderer::OpenFonts() {
+    const auto& fonts = S().fonts;
+    return static_cast<int>(std::count_if(fonts.begin(), fonts.end(), [](auto& f) { return f.second; }));
+}
+
 void TextRenderer::Shutdown() {
     TextState& s = S();
     s.lines.clear();
     s.layouts.clear();
     s.unbroken.clear();
-    for (auto& [px, font] : s.fonts)
-        if (font) TTF_CloseFont(font);
-    s.fonts.clear();
+    s.CloseFonts();
 }
 
 Vec2 Graphics::MeasureText(const std::string& utf8, float fontPx, float wrapWidthPx) {

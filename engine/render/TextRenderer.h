@@ -25,8 +25,11 @@ public:
         float width = 0, height = 0, lineHeight = 0;
     };
 
-    /// The font at a pixel size (opened once per size); nullptr when no font is available (logged once).
+    /// The font at a pixel size (opened once per size, starting SDL_ttf with the first); nullptr when no
+    /// font is available (logged once).
     static TTF_Font* Font(int px);
+    /// How many fonts are open.
+    static int OpenFonts();
     /// Lines of `utf8` at `px`, wrapped to `wrapWidth` when > 0. The reference stays valid until the
     /// next call (layouts are cached).
     static const Layout& LayoutText(const std::string& utf8, int px, float wrapWidth);
@@ -42,7 +45,7 @@ public:
     static int PixelSize(float fontPx);
     /// Drops line pictures not drawn for a while (called once a frame).
     static void EndFrame();
-    /// Closes the fonts and drops every cache.
+    /// Closes the fonts, stops SDL_ttf and drops every cache; text used afterwards starts them again.
     static void Shutdown();
 };
 
