@@ -64,8 +64,8 @@ DrawFloor::DrawFloor(const std::vector<eng::DrawCall>& calls) {
         if (item.rect.w <= 0 || item.rect.h <= 0) continue;
         item.color = {Byte(c.tint.r), Byte(c.tint.g), Byte(c.tint.b), Byte(c.tint.a)};
         SDL_Rect shown{};
-        if (SDL_IntersectRect(&item.rect, &output, &shown))
-            _screens += static_cast<double>(shown.w) * shown.h / screen;
+        const bool visible = SDL_IntersectRect(&item.rect, &output, &shown);
+        if (visible) _screens += static_cast<double>(shown.w) * shown.h / screen;
         const bool plainRect = AxisAligned(c) && Integral(c);
         SDL_Texture* source = c.texture ? c.texture->Native() : nullptr;
         if (c.texture && !source) continue;
@@ -74,7 +74,10 @@ DrawFloor::DrawFloor(const std::vector<eng::DrawCall>& calls) {
             _items.push_back(item);
             continue;
         }
-        // The quad drawn once, untinted and unblended, into a copy of its own pixel size.
+        // The quad drawn once, untinted and unblended, into a copy of its own pixel size, cut to the
+        // part inside the output (a 1:1 copy of a larger one would blit just that part).
+        if (!visible) continue;
+        item.rect = shown;
         SDL_Surface* pixels =
             SDL_CreateRGBSurfaceWithFormat(0, item.rect.w, item.rect.h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!pixels) continue;

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/NativeTexture.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/StretchWindow.h"
 
 namespace eng {
 
@@ -97,15 +99,29 @@ bool SoftwareScaledCopy::Copy(SDL_Texture* native, const SDL_Rect& src, const SD
     // The software renderer cuts a float rectangle to whole pixels this way.
     const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                       static_cast<int>(dst.h)};
-    if (to.w <= 0 || to.h <= 0 || (to.w == src.w && to.h == src.h) || to.w > 0xFFFF || to.h > 0xFFFF ||
-        static_cast<int64_t>(to.w) * to.h > kMaxPixels)
+    if (to.w <= 0 || to.h <= 0 || (to.w == src.w && to.h == src.h) || to.w > 0xFFFF || to.h > 0xFFFF)
         return false;
-    // Inside a clip SDL resamples only the visible part, which a whole resampled picture would not match.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(r, &viewport);
+    if (viewport.x != 0 || viewport.y != 0) return false;
+    // A draw reaching past the output SDL resamples whole, into a picture of its size, and copies the part
+    // inside the output and the clip; here only that part is resampled, to the same pixels.
+    const SDL_Rect output{0, 0, RenderDevice::Width(), RenderDevice::Height()};
+    const bool past = !Inside(to, output);
+    SDL_Rect shown = to;
+    if (past && !SDL_IntersectRect(&to, &output, &shown)) return true; // nothing of it shows
     if (SDL_RenderIsClipEnabled(r)) {
         SDL_Rect clip;
         SDL_RenderGetClipRect(r, &clip);
-        if (!Inside(to, clip)) return false;
+        if (past) {
+            if (!SDL_IntersectRect(&shown, &clip, &shown)) return true;
+        } else if (!Inside(to, clip)) {
+            // Inside a clip SDL resamples only the visible part, which a whole resampled picture would not
+            // match.
+            return false;
+        }
     }
+    if (static_cast<int64_t>(shown.w) * shown.h > kMaxPixels) return false;
     const uint32_t* pixels = nullptr;
     int pitch = 0, w = 0, h = 0;
     if (!NativeTexture::Pixels(native, pixels, pitch, w, h) || src.x < 0 || src.y < 0 || src.x + src.w > w ||
@@ -124,21 +140,33 @@ bool SoftwareScaledCopy::Copy(SDL_Texture* native, const SDL_Rect& src, const SD
     const bool colour = tint.r != 255 || tint.g != 255 || tint.b != 255, alpha = tint.a != 255;
     const bool blended = blend != SDL_BLENDMODE_NONE;
     if (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) return false;
-    Scratch* scratch = ScratchFor((colour ? 1 : 0) | (alpha ? 2 : 0) | (blended ? 4 : 0), to.w, to.h);
+    Scratch* scratch = ScratchFor((colour ? 1 : 0) | (alpha ? 2 : 0) | (blended ? 4 : 0), shown.w, shown.h);
     if (!scratch) return false;
-    // The source header points at the texture's pixels for this one resampling (it never blits, so SDL
-    // keeps nothing of it).
-    s.source->pixels = const_cast<uint32_t*>(pixels);
-    s.source->w = w;
-    s.source->h = h;
-    s.source->pitch = pitch;
-    s.source->clip_rect = {0, 0, w, h};
-    const SDL_Rect from = src, into{0, 0, to.w, to.h};
-    if (SDL_SoftStretchLinear(s.source, &from, scratch->pixels, &into) != 0) return false;
+    const SDL_Rect into{0, 0, shown.w, shown.h};
+    if (past) {
+        const StretchSource from{
+            reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                              static_cast<std::ptrdiff_t>(src.y) * pitch) +
+                src.x,
+            src.w, src.h, pitch};
+        if (!StretchWindow(from, to.w, to.h, shown.x - to.x, shown.y - to.y, shown.w, shown.h,
+                           static_cast<uint32_t*>(scratch->pixels->pixels), scratch->pixels->pitch))
+            return false;
+    } else {
+        // The source header points at the texture's pixels for this one resampling (it never blits, so
+        // SDL keeps nothing of it).
+        s.source->pixels = const_cast<uint32_t*>(pixels);
+        s.source->w = w;
+        s.source->h = h;
+        s.source->pitch = pitch;
+        s.source->clip_rect = {0, 0, w, h};
+        const SDL_Rect from = src;
+        if (SDL_SoftStretchLinear(s.source, &from, scratch->pixels, &into) != 0) return false;
+    }
     SDL_SetTextureColorMod(scratch->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(scratch->texture, tint.a);
     SDL_SetTextureBlendMode(scratch->texture, static_cast<SDL_BlendMode>(blend));
-    SDL_RenderCopy(r, scratch->texture, &into, &to);
+    SDL_RenderCopy(r, scratch->texture, &into, &shown);
     return true;
 }
 
