@@ -5,7 +5,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <unordered_map>
@@ -155,7 +154,6 @@ const Texture* TextureLoader::Get(const std::string& file) {
 
 SDL_Texture* TextureLoader::CreateNative(const Texture& texture, bool& opaque) {
     FirstUses::Count();
-    Uint64 T0 = SDL_GetPerformanceCounter();
     // An SVG is read from the picture cache or rasterised straight into the texture's pixels where the
     // renderer allows it; otherwise (or when it comes out at another size) through a surface of its own.
     SDL_Surface* surface = nullptr;
@@ -183,12 +181,6 @@ SDL_Texture* TextureLoader::CreateNative(const Texture& texture, bool& opaque) {
         }
     }
     if (!native && !surface) surface = LoadPixels(texture);
-    if (getenv("DG_TRACE_LOAD") && (native || surface)) {
-        int w = surface ? surface->w : 0, h = surface ? surface->h : 0;
-        if (native) SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
-        fprintf(stderr, "LOAD %s %dx%d %.2f ms\n", texture.source().c_str(), w, h,
-                (SDL_GetPerformanceCounter() - T0) * 1000.0 / SDL_GetPerformanceFrequency());
-    }
     if (native) return native;
     if (!surface) {
         Log::Warning("sprite picture cannot be read: " + texture.source() + " (" + IMG_GetError() + ")");
