@@ -38,10 +38,13 @@ class SkipReport : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // An engine started with a window (the offscreen driver's) keeps its rasterised pictures in the cache
-    // folder: the run's own, removed at the end, never the user's (children started by tests inherit it).
+    // The cache folder (rasterised pictures of an engine started with the offscreen driver's window) and
+    // the persistent folder (saves of a game started without --data-dir) are the run's own, removed at the
+    // end, never the user's; children started by tests inherit them.
     testsupport::TempFolder cache("dg-test-cache");
     if (!cache.path().empty()) setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
+    testsupport::TempFolder data("dg-test-data");
+    if (!data.path().empty()) setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     if (!std::getenv("DG_TEST_VERBOSE")) eng::Log::SetEchoToStderr(false);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new WorldReset);
