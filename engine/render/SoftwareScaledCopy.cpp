@@ -16,7 +16,7 @@ namespace eng {
 
 namespace {
 
-// The largest draw made this way, in pixels (a 1080p screen); larger ones go SDL's way.
+// The largest part shown of a draw made this way, in pixels (a 1080p screen); larger ones go SDL's way.
 constexpr int kMaxPixels = 1920 * 1080;
 // Frames a scratch picture survives without being drawn with.
 constexpr uint64_t kUnusedFrames = 120;
@@ -132,11 +132,6 @@ bool SoftwareScaledCopy::Copy(SDL_Texture* native, const SDL_Rect& src, const SD
         FreeAll(false); // the old renderer took its textures with it
         s.generation = RenderDevice::Generation();
     }
-    if (!s.source) {
-        static uint32_t none = 0;
-        s.source = SDL_CreateRGBSurfaceWithFormatFrom(&none, 1, 1, 32, 4, SDL_PIXELFORMAT_ARGB8888);
-        if (!s.source) return false;
-    }
     const bool colour = tint.r != 255 || tint.g != 255 || tint.b != 255, alpha = tint.a != 255;
     const bool blended = blend != SDL_BLENDMODE_NONE;
     if (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) return false;
@@ -153,6 +148,11 @@ bool SoftwareScaledCopy::Copy(SDL_Texture* native, const SDL_Rect& src, const SD
                            static_cast<uint32_t*>(scratch->pixels->pixels), scratch->pixels->pitch))
             return false;
     } else {
+        if (!s.source) {
+            static uint32_t none = 0;
+            s.source = SDL_CreateRGBSurfaceWithFormatFrom(&none, 1, 1, 32, 4, SDL_PIXELFORMAT_ARGB8888);
+            if (!s.source) return false;
+        }
         // The source header points at the texture's pixels for this one resampling (it never blits, so
         // SDL keeps nothing of it).
         s.source->pixels = const_cast<uint32_t*>(pixels);

@@ -15,6 +15,14 @@ using namespace eng;
 
 namespace {
 
+// The fixture picture the cases draw.
+const Texture* PatternTexture() {
+    return TextureLoader::Get(
+        (std::filesystem::path(DG_SOURCE_DIR) /
+         "tests/engine/render/fixtures/Resources/ShareScene/SpriteAtlas/Fixture/Pattern.svg")
+            .string());
+}
+
 struct CopyCase {
     const char* name;
     float x, y, width, height; // drawn quad, window pixels from the top-left
@@ -38,10 +46,7 @@ class CopyCacheTest : public RenderTest, public ::testing::WithParamInterface<Co
 
 TEST_P(CopyCacheTest, CachedCopiesDrawTheSamePixels) {
     const CopyCase& c = GetParam();
-    const Texture* texture = TextureLoader::Get(
-        (std::filesystem::path(DG_SOURCE_DIR) /
-         "tests/engine/render/fixtures/Resources/ShareScene/SpriteAtlas/Fixture/Pattern.svg")
-            .string());
+    const Texture* texture = PatternTexture();
     ASSERT_NE(texture, nullptr);
     const int pass = Graphics::AddDrawPass(0, [&] {
         const Vec2 backdrop[4] = {{0, kHeight}, {0, 0}, {kWidth, 0}, {kWidth, kHeight}};
@@ -83,10 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Copies belong to the scene they were made in: the next scene starts without them, also when it is made
 // in place of the one before (at the address the unloaded scene had, as glibc hands it back).
 TEST_F(RenderTest, CopiesGoWithTheirScene) {
-    const Texture* texture = TextureLoader::Get(
-        (std::filesystem::path(DG_SOURCE_DIR) /
-         "tests/engine/render/fixtures/Resources/ShareScene/SpriteAtlas/Fixture/Pattern.svg")
-            .string());
+    const Texture* texture = PatternTexture();
     ASSERT_NE(texture, nullptr);
     const int pass = Graphics::AddDrawPass(0, [&] {
         const Vec2 quad[4] = {{10, 90}, {10, 10}, {110, 10}, {110, 90}}; // 100x80, a scaled copy
@@ -112,10 +114,7 @@ TEST_F(RenderTest, CopiesGoWithTheirScene) {
 // The scratch pictures of scaled draws the copy cache does not keep hold what the scene draws now: they go
 // with their scene, and one not drawn with for a while is freed.
 TEST_F(RenderTest, ScratchPicturesGoWithTheirSceneAndWhenUnused) {
-    const Texture* texture = TextureLoader::Get(
-        (std::filesystem::path(DG_SOURCE_DIR) /
-         "tests/engine/render/fixtures/Resources/ShareScene/SpriteAtlas/Fixture/Pattern.svg")
-            .string());
+    const Texture* texture = PatternTexture();
     ASSERT_NE(texture, nullptr);
     bool drawing = true;
     const int pass = Graphics::AddDrawPass(0, [&] {
