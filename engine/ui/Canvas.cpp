@@ -134,6 +134,7 @@ void Canvas::Reflect(Fields& f) {
     f.Field("sortingOrder", _sortingOrder);
     f.Field("minAspect", _minAspect);
     f.Field("maxAspect", _maxAspect);
+    f.Field("barColor", _barColor);
 }
 
 } // namespace eng

@@ -22,7 +22,10 @@ class GameObject;
 /// A root canvas keeps the shape of its layout: it covers the largest centred part of the screen whose
 /// aspect (width / height) lies in [minAspect, maxAspect] (by default exactly the reference resolution's),
 /// and nothing of it is drawn or hit outside that region, so a wider or narrower screen shows bars of
-/// whatever is behind (the camera's background colour) instead of stretched or stray art.
+/// whatever is behind (the camera's background colour) instead of stretched or stray art. While an element
+/// lies over the whole region (a screen's backdrop, a dialog's dimming mask), the bars take its colour, or
+/// `barColor` for an opaque picture (Graphic::BarFill): a full-screen panel over a level hides the level
+/// beside it too.
 class Canvas final : public Component {
 public:
     Vec2 referenceResolution() const { return _referenceResolution; }
@@ -36,6 +39,9 @@ public:
     float minAspect() const { return _minAspect; }
     float maxAspect() const { return _maxAspect; }
     void SetAspectRange(float minAspect, float maxAspect);
+    /// The colour of the bars while an opaque picture covers the canvas.
+    Color barColor() const { return _barColor; }
+    void SetBarColor(Color c) { _barColor = c; }
     /// Screen pixels per canvas pixel.
     float scaleFactor() const { return _scale; }
     /// The screen rectangle the canvas covers (screen pixels, origin bottom-left, like UI space), as last
@@ -64,6 +70,7 @@ private:
     float _matchWidthOrHeight = 1;
     int _sortingOrder = 0;
     float _minAspect = 0, _maxAspect = 0;
+    Color _barColor = Color::Black();
     float _scale = 1;
     Rect _region{0, 0, 0, 0};
     bool _boxed = false;

@@ -45,6 +45,11 @@ public:
     /// True when drawing it (at `groupAlpha`) paints every pixel of the output with opaque colour, so that
     /// nothing drawn before it shows.
     virtual bool CoversOutput(float /*groupAlpha*/) const { return false; }
+    /// The colour the bars beside a boxed canvas take while this element, drawn at `groupAlpha`, lies over
+    /// the canvas's whole region (a backdrop or a dimming mask), so that the screen outside the layout's
+    /// shape does not show the world going on beneath it; `bars` is the canvas's bar colour. Transparent:
+    /// the bars stay as they are (the default, and for what is not a plain fill or an opaque picture).
+    virtual Color BarFill(Color /*bars*/, float /*groupAlpha*/) const { return Color::Clear(); }
 
     /// Every enabled graphic on an active object, in no particular order (ray casts test these first
     /// and order only the few hits). Subclasses overriding OnEnable/OnDisable call the base.

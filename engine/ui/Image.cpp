@@ -121,6 +121,16 @@ bool Image::CoversOutput(float groupAlpha) const {
     return Graphics::QuadCoversOutput(corners);
 }
 
+Color Image::BarFill(Color bars, float groupAlpha) const {
+    const Color c = DrawColor(groupAlpha);
+    if (c.a <= 0 || (_type == Type::Filled && _fillAmount < 1)) return Color::Clear();
+    if (!_sprite) return c;
+    if (_preserveAspect || !_sprite->texture || !_sprite->texture->Native() || !_sprite->texture->Opaque())
+        return Color::Clear();
+    bars.a *= c.a;
+    return bars;
+}
+
 void Image::Reflect(Fields& f) {
     ReflectGraphic(f);
     f.Field("sprite", _spriteRef);

@@ -46,6 +46,8 @@ public:
     void DrawGraphic(float groupAlpha) override;
     /// A whole, unrotated, opaque picture (or plain colour) over the whole output.
     bool CoversOutput(float groupAlpha) const override;
+    /// A plain colour extends into the bars as it is; an opaque picture leaves them `bars` at its opacity.
+    Color BarFill(Color bars, float groupAlpha) const override;
     void Reflect(Fields& f);
     void Awake() override;
     static void Operations(OperationTable<Image>& ops);
