@@ -27,8 +27,14 @@ namespace {
 constexpr char kMagic[8] = {'D', 'G', 'P', 'I', 'X', 'E', 'L', 'S'};
 // Entries of another layout or rasteriser version are not found (their name differs), not damaged.
 constexpr uint32_t kLayout = 1;
+// The rasteriser's version: SDL_image's, whose nanosvg the engine's copy follows, and a revision of the
+// engine's own changes, raised whenever the pixels a picture comes out with change. Revision 1: a picture
+// cut into bands has exactly the pixels of the whole picture, whatever the number of bands (older entries,
+// named after SDL_image's version alone, held pixels that followed the processors of the run that made them).
+constexpr uint32_t kRasteriserRevision = 1;
 constexpr uint32_t kRasteriser =
-    SDL_IMAGE_MAJOR_VERSION * 10000 + SDL_IMAGE_MINOR_VERSION * 100 + SDL_IMAGE_PATCHLEVEL;
+    (SDL_IMAGE_MAJOR_VERSION * 10000 + SDL_IMAGE_MINOR_VERSION * 100 + SDL_IMAGE_PATCHLEVEL) * 100 +
+    kRasteriserRevision;
 constexpr long kSmallestPixels = 256 * 256;
 
 struct Header {

@@ -64,23 +64,6 @@ Difference Compare(const SDL_Surface* a, const SDL_Surface* b) {
     return d;
 }
 
-// Blocks of f x f pixels whose average differs by more than `limit` in a channel.
-long BlocksApart(const SDL_Surface* a, const SDL_Surface* b, int f, int limit) {
-    long apart = 0;
-    for (int by = 0; by + f <= a->h; by += f)
-        for (int bx = 0; bx + f <= a->w; bx += f)
-            for (int c = 0; c < 4; ++c) {
-                int sa = 0, sb = 0;
-                for (int y = by; y < by + f; ++y)
-                    for (int x = bx; x < bx + f; ++x) {
-                        sa += static_cast<const uint8_t*>(a->pixels)[y * a->pitch + x * 4 + c];
-                        sb += static_cast<const uint8_t*>(b->pixels)[y * b->pitch + x * 4 + c];
-                    }
-                apart += std::abs(sa - sb) > limit * f * f;
-            }
-    return apart;
-}
-
 } // namespace
 
 // Level edges (stripes at fractional rows) and a gradient leave no room for rounding: each band's rows
@@ -97,37 +80,59 @@ std::string StripedPicture() {
     return svg + "</svg>";
 }
 
-TEST(SvgRaster, BandsPutEveryRowWhereThePictureHasIt) {
-    const std::string svg = StripedPicture();
-    for (const auto& [w, h] : {std::pair{720, 450}, std::pair{961, 601}}) {
-        ASSERT_GT(eng::SvgBandsFor(w, h), 1);
-        SDL_Surface* whole = Whole(svg, w, h);
-        SDL_Surface* banded = eng::RasteriseSvg(svg, w, h);
-        ASSERT_TRUE(whole && banded);
-        ASSERT_EQ(banded->w, whole->w);
-        ASSERT_EQ(banded->h, whole->h);
-        ASSERT_EQ(banded->format->format, whole->format->format);
-        EXPECT_EQ(Compare(whole, banded).far, 0) << w << "x" << h;
-        EXPECT_LE(Compare(whole, banded).worst, 1) << w << "x" << h; // rounding of the gradient at most
-        SDL_FreeSurface(whole);
-        SDL_FreeSurface(banded);
+bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                        static_cast<const char*>(b->pixels) + y * b->pitch,
+                        static_cast<size_t>(a->w) * 4) != 0)
+            return false;
+    return true;
+}
+
+std::string ReadAsset(const char* file) {
+    std::ifstream in(std::string(DG_SOURCE_DIR "/assets/Resources/ShareScene/SpriteAtlas/") + file,
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// However many bands a picture is cut into (the machine's processors chose it), every pixel is the one the
+// picture rasterised in one piece has: slanted edges that creep over many rows, level stripes at fractional
+// rows, gradients, strokes, a view box of another shape than the picture (margins), and full-screen
+// backgrounds the game ships.
+TEST(SvgRaster, AnyNumberOfBandsGivesThePixelsOfThePictureInOnePiece) {
+    const std::string margins = TestPicture(R"(width="600" height="600" viewBox="10 20 960 600")");
+    const std::string pictures[] = {TestPicture(), StripedPicture(), margins,
+                                    ReadAsset("UIBackgrounds/Bg_Start.svg"),
+                                    ReadAsset("UIBackgrounds/Bg_Garage.svg")};
+    for (const std::string& svg : pictures) {
+        ASSERT_GT(svg.size(), 100u);
+        for (const auto& [w, h] : {std::pair{720, 450}, std::pair{961, 601}}) {
+            SDL_Surface* whole = Whole(svg, w, h);
+            ASSERT_NE(whole, nullptr);
+            for (int bands : {1, 2, 3, 5, 8, 16}) {
+                SDL_Surface* banded = eng::RasteriseSvgInBands(svg, w, h, bands);
+                ASSERT_NE(banded, nullptr);
+                EXPECT_TRUE(SamePixels(whole, banded))
+                    << svg.substr(0, 100) << " at " << w << "x" << h << " in " << bands << " bands";
+                SDL_FreeSurface(banded);
+            }
+            SDL_FreeSurface(whole);
+        }
     }
 }
 
-TEST(SvgRaster, SlantedEdgesStayWhereTheyAre) {
-    // The one-piece rasteriser lets long slanted edges creep by up to a pixel or two over many rows; the
-    // bands start each edge afresh. Seen as a picture check sees it (4x4 blocks), nothing moves.
+TEST(SvgRaster, RasterisesIntoASurfaceOfItsSizeWhateverItHeld) {
     const std::string svg = TestPicture();
-    for (const auto& [w, h] : {std::pair{720, 450}, std::pair{961, 601}}) {
+    for (const auto& [w, h] : {std::pair{720, 450}, std::pair{96, 60}}) { // in bands, and in one piece
         SDL_Surface* whole = Whole(svg, w, h);
-        SDL_Surface* banded = eng::RasteriseSvg(svg, w, h);
-        ASSERT_TRUE(whole && banded);
-        ASSERT_EQ(banded->w, whole->w);
-        ASSERT_EQ(banded->h, whole->h);
-        EXPECT_LT(Compare(whole, banded).pixels, w * h / 20) << w << "x" << h;
-        EXPECT_EQ(BlocksApart(whole, banded, 4, 100), 0) << w << "x" << h;
+        SDL_Surface* into = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(whole && into);
+        SDL_FillRect(into, nullptr, 0x80402010u);
+        EXPECT_EQ(eng::RasteriseSvg(svg, w, h, into), into);
+        EXPECT_TRUE(SamePixels(whole, into)) << w << "x" << h;
+        SDL_FreeSurface(into);
         SDL_FreeSurface(whole);
-        SDL_FreeSurface(banded);
     }
 }
 
@@ -163,20 +168,6 @@ TEST(SvgRaster, OwnRasteriserGivesSdlImagesPixels) {
             SDL_FreeSurface(ours);
         }
     EXPECT_GT(compared, 200);
-}
-
-TEST(SvgRaster, PicturesThatCannotBeCutAreRasterisedWhole) {
-    // A view box of another shape than the picture (margins), and a picture too small for bands.
-    const std::string margins = TestPicture(R"(width="600" height="600" viewBox="10 20 960 600")");
-    const std::string small = TestPicture(R"(width="96" height="60" viewBox="10 20 960 600")");
-    for (const auto& [svg, w, h] : {std::tuple{margins, 600, 600}, std::tuple{small, 96, 60}}) {
-        SDL_Surface* whole = Whole(svg, w, h);
-        SDL_Surface* s = eng::RasteriseSvg(svg, w, h);
-        ASSERT_TRUE(whole && s);
-        EXPECT_EQ(Compare(whole, s).pixels, 0);
-        SDL_FreeSurface(whole);
-        SDL_FreeSurface(s);
-    }
 }
 
 class PictureCacheTest : public ::testing::Test {
