@@ -16,8 +16,11 @@ namespace eng {
 
 namespace {
 
-// The largest part shown of a draw made this way, in pixels (a 1080p screen); larger ones go SDL's way.
-constexpr int kMaxPixels = 1920 * 1080;
+// A scratch picture holds one band of a draw: at least this many pixels' worth of rows across its width
+// (64 rows of a 1080p screen), so a draw of any size passes through half a megabyte instead of a picture of
+// its own size.
+constexpr int kBandPixels = 1920 * 64;
+constexpr int kMinBandRows = 64;
 // Frames a scratch picture survives without being drawn with.
 constexpr uint64_t kUnusedFrames = 120;
 
@@ -25,14 +28,12 @@ constexpr uint64_t kUnusedFrames = 120;
 // tint and blend flags, so a scratch that always keeps the same flags never has it prepared again.
 struct Scratch {
     SDL_Texture* texture = nullptr;
-    SDL_Surface* pixels = nullptr; // a surface over the texture's own pixels, for the resampling
     int w = 0, h = 0;
     uint64_t lastFrame = 0;
 };
 
 struct ScaledState {
     Scratch scratch[8];
-    SDL_Surface* source = nullptr; // a surface header pointed at each draw's source pixels in turn
     uint32_t generation = 0;
     uint64_t frame = 1;
     uint64_t scene = 0; // the serial of the active scene the scratch pictures were made for
@@ -45,7 +46,6 @@ ScaledState& S() {
 
 void Free(Scratch& scratch, bool rendererAlive) {
     if (rendererAlive && scratch.texture) SDL_DestroyTexture(scratch.texture);
-    if (scratch.pixels) SDL_FreeSurface(scratch.pixels);
     scratch = {};
 }
 
@@ -55,29 +55,24 @@ void FreeAll(bool rendererAlive) {
         Free(scratch, rendererAlive);
 }
 
-// The scratch for these flags, at least w x h pixels; nullptr when it cannot be made.
+// The rows of a band for a scratch picture `w` pixels wide.
+int BandRows(int w) {
+    return std::max(kMinBandRows, kBandPixels / std::max(1, w));
+}
+
+// The scratch for these flags, at least w pixels wide, with a band's rows (or all h, when fewer);
+// nullptr when it cannot be made.
 Scratch* ScratchFor(int index, int w, int h) {
     Scratch& scratch = S().scratch[index];
     scratch.lastFrame = S().frame;
-    if (scratch.texture && scratch.w >= w && scratch.h >= h) return &scratch;
+    if (scratch.texture && scratch.w >= w && scratch.h >= std::min(h, BandRows(scratch.w))) return &scratch;
     // Grown in steps, so a size that grows a little every frame does not make a new one every frame.
-    const int nw = std::max(scratch.w, (w + 127) / 128 * 128),
-              nh = std::max(scratch.h, (h + 127) / 128 * 128);
+    const int nw = std::max(scratch.w, (w + 127) / 128 * 128);
+    const int nh = std::max(std::min(scratch.h, BandRows(nw)), std::min((h + 15) / 16 * 16, BandRows(nw)));
     Free(scratch, true);
     SDL_Texture* texture = SDL_CreateTexture(RenderDevice::Renderer(), SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STREAMING, nw, nh);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        if (texture) SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    SDL_UnlockTexture(texture); // the software renderer's lock is a pointer into the texture's own surface
-    scratch.pixels = SDL_CreateRGBSurfaceWithFormatFrom(pixels, nw, nh, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    if (!scratch.pixels) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
+    if (!texture) return nullptr;
     scratch.texture = texture;
     scratch.w = nw;
     scratch.h = nh;
@@ -121,7 +116,6 @@ bool SoftwareScaledCopy::Copy(SDL_Texture* native, const SDL_Rect& src, const SD
             return false;
         }
     }
-    if (static_cast<int64_t>(shown.w) * shown.h > kMaxPixels) return false;
     const uint32_t* pixels = nullptr;
     int pitch = 0, w = 0, h = 0;
     if (!NativeTexture::Pixels(native, pixels, pitch, w, h) || src.x < 0 || src.y < 0 || src.x + src.w > w ||
@@ -137,36 +131,28 @@ bool SoftwareScaledCopy::Copy(SDL_Texture* native, const SDL_Rect& src, const SD
     if (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) return false;
     Scratch* scratch = ScratchFor((colour ? 1 : 0) | (alpha ? 2 : 0) | (blended ? 4 : 0), shown.w, shown.h);
     if (!scratch) return false;
-    const SDL_Rect into{0, 0, shown.w, shown.h};
-    if (past) {
-        const StretchSource from{
-            reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
-                                              static_cast<std::ptrdiff_t>(src.y) * pitch) +
-                src.x,
-            src.w, src.h, pitch};
-        if (!StretchWindow(from, to.w, to.h, shown.x - to.x, shown.y - to.y, shown.w, shown.h,
-                           static_cast<uint32_t*>(scratch->pixels->pixels), scratch->pixels->pitch))
-            return false;
-    } else {
-        if (!s.source) {
-            static uint32_t none = 0;
-            s.source = SDL_CreateRGBSurfaceWithFormatFrom(&none, 1, 1, 32, 4, SDL_PIXELFORMAT_ARGB8888);
-            if (!s.source) return false;
-        }
-        // The source header points at the texture's pixels for this one resampling (it never blits, so
-        // SDL keeps nothing of it).
-        s.source->pixels = const_cast<uint32_t*>(pixels);
-        s.source->w = w;
-        s.source->h = h;
-        s.source->pitch = pitch;
-        s.source->clip_rect = {0, 0, w, h};
-        const SDL_Rect from = src;
-        if (SDL_SoftStretchLinear(s.source, &from, scratch->pixels, &into) != 0) return false;
-    }
+    const StretchSource from{reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                                               static_cast<std::ptrdiff_t>(src.y) * pitch) +
+                                 src.x,
+                             src.w, src.h, pitch};
     SDL_SetTextureColorMod(scratch->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(scratch->texture, tint.a);
     SDL_SetTextureBlendMode(scratch->texture, static_cast<SDL_BlendMode>(blend));
-    SDL_RenderCopy(r, scratch->texture, &into, &shown);
+    // Band after band: each resampled into the scratch, then copied 1:1 where it shows (a blended copy
+    // works pixel by pixel, so bands give the pixels of one whole copy).
+    for (int row = 0; row < shown.h; row += scratch->h) {
+        const int rows = std::min(scratch->h, shown.h - row);
+        void* band = nullptr;
+        int bandPitch = 0;
+        // Locking waits for the renderer to draw what it still holds of the band before.
+        if (SDL_LockTexture(scratch->texture, nullptr, &band, &bandPitch) != 0) return row > 0;
+        const bool made = StretchWindow(from, to.w, to.h, shown.x - to.x, shown.y - to.y + row, shown.w, rows,
+                                        static_cast<uint32_t*>(band), bandPitch);
+        SDL_UnlockTexture(scratch->texture);
+        if (!made) return row > 0;
+        const SDL_Rect part{0, 0, shown.w, rows}, at{shown.x, shown.y + row, shown.w, rows};
+        SDL_RenderCopy(r, scratch->texture, &part, &at);
+    }
     return true;
 }
 
@@ -194,11 +180,6 @@ size_t SoftwareScaledCopy::Pixels() {
 void SoftwareScaledCopy::Clear() {
     ScaledState& s = S();
     FreeAll(s.generation == RenderDevice::Generation() && RenderDevice::Renderer());
-    if (s.source) {
-        s.source->pixels = nullptr;
-        SDL_FreeSurface(s.source);
-        s.source = nullptr;
-    }
 }
 
 } // namespace eng

@@ -11,14 +11,16 @@ namespace eng {
 /// Scaled copies the copy cache does not keep (a size that changes every frame, as in a tween), drawn in
 /// the software renderer as SDL draws them — the picture resampled to the drawn size, then copied 1:1
 /// with its tint and blending — but through scratch pictures kept from frame to frame, one per way of
-/// tinting and blending, instead of the temporary surfaces SDL makes and frees for every such draw. A draw
-/// reaching past the output (a backdrop larger than the screen) has only its part inside resampled, to the
-/// pixels SDL's whole resampling gives there. Engine-internal (Graphics).
+/// tinting and blending, instead of the temporary surfaces SDL makes and frees for every such draw. A
+/// scratch picture holds a band of rows (64 across a 1080p screen), not the whole draw: the draw is
+/// resampled and copied band after band, to the pixels of one whole copy. A draw reaching past the output
+/// (a backdrop larger than the screen) has only its part inside resampled, to the pixels SDL's whole
+/// resampling gives there. Engine-internal (Graphics).
 class SoftwareScaledCopy {
 public:
     /// Draws the `src` part of the texture (made by NativeTexture) onto `dst` (window pixels), tinted
     /// and blended (`blend`: an SDL_BlendMode); false when this draw is not one it makes (not scaled,
-    /// mirrored, cut by a clip inside the output, more than a screen shown, an accelerated renderer) and the caller must draw it.
+    /// mirrored, cut by a clip inside the output, an accelerated renderer) and the caller must draw it.
     static bool Copy(SDL_Texture* native, const SDL_Rect& src, const SDL_FRect& dst, int flip, SDL_Color tint,
                      int blend);
     /// Starts a frame: the scratch pictures go with the scene they were made for (the next one draws other

@@ -148,3 +148,46 @@ TEST_F(RenderTest, ScratchPicturesGoWithTheirSceneAndWhenUnused) {
     Graphics::RemoveDrawPass(pass);
     World::Reset();
 }
+
+// A scaled draw passes through a band of rows at a time, with the pixels SDL's own scaled copy gives:
+// inside the output, and past its edges (where only what shows is resampled).
+TEST_F(RenderTest, ScaledDrawsGoThroughBandsWithTheRenderersPixels) {
+    ASSERT_TRUE(RenderDevice::OpenOffscreen(1920, 300));
+    const Texture* texture = PatternTexture();
+    ASSERT_NE(texture, nullptr);
+    SDL_Texture* native = texture->Native();
+    ASSERT_NE(native, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
+    SDL_Renderer* r = RenderDevice::Renderer();
+    struct Case {
+        const char* name;
+        SDL_FRect to;
+        SDL_Color tint;
+        SDL_BlendMode blend;
+    };
+    const Case cases[] = {
+        {"the whole output, opaque", {0, 0, 1920, 300}, {255, 255, 255, 255}, SDL_BLENDMODE_NONE},
+        {"tinted and see-through", {3.5f, 7.2f, 1800.4f, 290.6f}, {200, 120, 255, 160}, SDL_BLENDMODE_BLEND},
+        {"past every edge", {-250, -140, 2400, 611}, {255, 255, 255, 200}, SDL_BLENDMODE_BLEND},
+    };
+    auto backdrop = [&] {
+        SDL_SetRenderDrawColor(r, 40, 90, 20, 255);
+        SDL_RenderClear(r);
+    };
+    for (const Case& c : cases) {
+        SoftwareScaledCopy::Clear(); // each case counts its own scratch picture
+        backdrop();
+        ASSERT_TRUE(SoftwareScaledCopy::Copy(native, {0, 0, w, h}, c.to, 0, c.tint, c.blend)) << c.name;
+        const std::vector<uint8_t> banded = Frame();
+        EXPECT_GT(SoftwareScaledCopy::Pixels(), 0u) << c.name;
+        EXPECT_LE(SoftwareScaledCopy::Pixels(), 1920u * 128u) << c.name << ": more than a band";
+        backdrop();
+        SDL_SetTextureColorMod(native, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(native, c.tint.a);
+        SDL_SetTextureBlendMode(native, c.blend);
+        const SDL_Rect src{0, 0, w, h};
+        SDL_RenderCopyF(r, native, &src, &c.to);
+        EXPECT_TRUE(Frame() == banded) << c.name;
+    }
+}
