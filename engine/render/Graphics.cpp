@@ -351,7 +351,7 @@ bool Graphics::Screenshot(const std::string& pngPath) {
     Picture frame;
     if (!ReadFrame(frame, "screenshot " + pngPath)) return false;
     std::string error;
-    if (!SavePicture(pngPath, frame, error)) {
+    if (!SavePictureSpent(pngPath, frame, error)) {
         Log::Warning("screenshot " + error);
         return false;
     }

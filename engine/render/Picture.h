@@ -41,5 +41,9 @@ Picture DifferencePicture(const Picture& actual, const Picture& expected, int th
 /// PNG files of pictures; false (with `error` set) when the file cannot be read or written.
 bool LoadPicture(const std::string& path, Picture& out, std::string& error);
 bool SavePicture(const std::string& path, const Picture& picture, std::string& error);
+/// The same file as SavePicture, written from the picture's own pixels, which are turned into the file's
+/// byte order on the way (the picture is spent): no second picture of its size is made (a screenshot of a
+/// 1080p frame would take another 8 MB).
+bool SavePictureSpent(const std::string& path, Picture& picture, std::string& error);
 
 } // namespace eng

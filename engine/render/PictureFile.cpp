@@ -45,4 +45,25 @@ bool SavePicture(const std::string& path, const Picture& picture, std::string& e
     return ok;
 }
 
+bool SavePictureSpent(const std::string& path, Picture& picture, std::string& error) {
+    // SDL_image writes bytes in the order R, G, B, A; a picture in another order it converts first, into a
+    // copy of its size. Here each pixel is put in that order where it is.
+    for (uint32_t& pixel : picture.pixels) {
+        const uint32_t argb = pixel;
+        const uint8_t bytes[4] = {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                                  static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24)};
+        std::memcpy(&pixel, bytes, 4);
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
+                                                        32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        error = std::string("cannot write ") + path + " (" + SDL_GetError() + ")";
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) error = std::string("cannot write ") + path + " (" + IMG_GetError() + ")";
+    return ok;
+}
+
 } // namespace eng

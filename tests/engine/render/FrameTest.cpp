@@ -16,9 +16,13 @@ using namespace eng;
 
 using FrameTest = RenderTest;
 
-TEST_F(FrameTest, ScreenshotWritesAPngOfTheFrameSize) {
-    const Vec2 quad[4] = {{0, 200}, {0, 0}, {160, 0}, {160, 200}};
-    int pass = Graphics::AddDrawPass(200, [&] { Graphics::FillQuad(quad, {1, 0, 0, 1}); });
+TEST_F(FrameTest, ScreenshotWritesAPngOfTheFrame) {
+    const Vec2 left[4] = {{0, 200}, {0, 0}, {160, 0}, {160, 200}};
+    const Vec2 middle[4] = {{100, 150}, {100, 40}, {250, 40}, {250, 150}};
+    int pass = Graphics::AddDrawPass(200, [&] {
+        Graphics::FillQuad(left, {1, 0, 0, 1});
+        Graphics::FillQuad(middle, {0.2f, 0.6f, 0.9f, 0.7f});
+    });
     DrawPasses::RenderFrame(true);
     Graphics::RemoveDrawPass(pass);
     const std::string path = (std::filesystem::temp_directory_path() / "dg_render_shot.png").string();
@@ -28,11 +32,19 @@ TEST_F(FrameTest, ScreenshotWritesAPngOfTheFrameSize) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->w, kWidth);
     EXPECT_EQ(shot->h, kHeight);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-    const uint32_t* px = static_cast<const uint32_t*>(rgba->pixels);
-    EXPECT_EQ(px[10 * (rgba->pitch / 4) + 10] & 0xFFFFFF, 0xFF0000u);
-    EXPECT_EQ(px[10 * (rgba->pitch / 4) + 300] & 0xFFFFFF, 0x000000u);
-    SDL_FreeSurface(rgba);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    const uint32_t* px = static_cast<const uint32_t*>(argb->pixels);
+    EXPECT_EQ(px[10 * (argb->pitch / 4) + 10] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(px[10 * (argb->pitch / 4) + 300] & 0xFFFFFF, 0x000000u);
+    // Every pixel as the frame holds it, alpha included.
+    const SDL_Surface* frame = RenderDevice::Surface();
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            differing += px[y * (argb->pitch / 4) + x] !=
+                         static_cast<const uint32_t*>(frame->pixels)[y * (frame->pitch / 4) + x];
+    EXPECT_EQ(differing, 0);
+    SDL_FreeSurface(argb);
     SDL_FreeSurface(shot);
     std::filesystem::remove(path);
 }
