@@ -21,6 +21,9 @@ namespace eng {
 
 namespace {
 
+// Frames a line picture survives without being drawn.
+constexpr uint64_t kUnusedFrames = 120;
+
 struct CachedLine {
     std::unique_ptr<Texture> texture;
     uint32_t generation = 0;
@@ -279,9 +282,19 @@ const Texture* TextRenderer::LineTexture(const std::string& line, int px, int ti
 void TextRenderer::EndFrame() {
     TextState& s = S();
     ++s.frame;
-    if (s.lines.size() < 512) return;
+    // Looked over every 30 frames, and every frame once lines pile up (texts that change every frame).
+    if (s.frame % 30 != 0 && s.lines.size() < 512) return;
     for (auto it = s.lines.begin(); it != s.lines.end();)
-        it = s.frame - it->second.lastUsed > 120 ? s.lines.erase(it) : std::next(it);
+        it = s.frame - it->second.lastUsed > kUnusedFrames ? s.lines.erase(it) : std::next(it);
+}
+
+size_t TextRenderer::LinePixels() {
+    size_t pixels = 0;
+    for (const auto& [key, line] : S().lines)
+        if (line.texture && line.texture->Loaded())
+            pixels +=
+                static_cast<size_t>(line.texture->width()) * static_cast<size_t>(line.texture->height());
+    return pixels;
 }
 
 int TextRenderer::OpenFonts() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +44,11 @@ public:
     static int TintClass(Color tint);
     /// Pixel size used for a requested size.
     static int PixelSize(float fontPx);
-    /// Drops line pictures not drawn for a while (called once a frame).
+    /// Drops line pictures not drawn for a while (called once a frame): a text that faded in keeps only
+    /// the picture of the way it is tinted now, and a closed panel's lines go with it.
     static void EndFrame();
+    /// Pixels held by line pictures now.
+    static size_t LinePixels();
     /// Closes the fonts, stops SDL_ttf and drops every cache; text used afterwards starts them again.
     static void Shutdown();
 };

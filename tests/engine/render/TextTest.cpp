@@ -1,5 +1,6 @@
 #include "RenderTestSupport.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/TextRenderer.h"
 
 using namespace eng;
 
@@ -45,4 +46,37 @@ TEST_F(TextTest, DrawnTextIsTintedAndAligned) {
             inkTopLeft = Pixel(x, y) == 0x00FF00u;
     EXPECT_TRUE(inkTopLeft);
     EXPECT_EQ(Pixel(300, 190), 0x000000u);
+}
+
+// Line pictures not drawn for a while go: a text that faded in keeps only the picture of the way it is
+// tinted now, and a text no longer drawn keeps none.
+TEST_F(TextTest, LinePicturesNotDrawnForAWhileGo) {
+    TextRenderer::Shutdown();
+    const Vec2 box[4] = {{0, 200}, {0, 0}, {320, 0}, {320, 200}};
+    float alpha = 0.5f;
+    bool shown = true;
+    const int pass = Graphics::AddDrawPass(0, [&] {
+        if (shown) Graphics::DrawText("Fading in", 40, {1, 1, 1, alpha}, box, -1, 1, false);
+    });
+    auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            DrawPasses::RenderFrame(false);
+            TextRenderer::EndFrame();
+        }
+    };
+    frames(1);
+    const size_t one = TextRenderer::LinePixels();
+    EXPECT_GT(one, 0u);
+    alpha = 1; // faded in: drawn untinted from now on
+    frames(1);
+    EXPECT_EQ(TextRenderer::LinePixels(), 2 * one) << "a picture for each way of tinting";
+    frames(100);
+    EXPECT_EQ(TextRenderer::LinePixels(), 2 * one) << "the see-through one unused for 100 frames";
+    frames(60);
+    EXPECT_EQ(TextRenderer::LinePixels(), one) << "the see-through one unused for 160 frames";
+    shown = false;
+    frames(160);
+    EXPECT_EQ(TextRenderer::LinePixels(), 0u) << "not drawn for 160 frames";
+    Graphics::RemoveDrawPass(pass);
+    TextRenderer::Shutdown();
 }
