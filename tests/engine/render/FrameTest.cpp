@@ -11,6 +11,7 @@
 #include "engine/render/PostEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
+#include "support/TempFolder.h"
 
 using namespace eng;
 
@@ -25,8 +26,8 @@ TEST_F(FrameTest, ScreenshotWritesAPngOfTheFrame) {
     });
     DrawPasses::RenderFrame(true);
     Graphics::RemoveDrawPass(pass);
-    const std::string path = (std::filesystem::temp_directory_path() / "dg_render_shot.png").string();
-    std::filesystem::remove(path);
+    testsupport::TempFolder folder("dg-render-shot");
+    const std::string path = (folder / "shot.png").string();
     ASSERT_TRUE(Graphics::Screenshot(path));
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_TRUE(shot);
@@ -46,12 +47,12 @@ TEST_F(FrameTest, ScreenshotWritesAPngOfTheFrame) {
     EXPECT_EQ(differing, 0);
     SDL_FreeSurface(argb);
     SDL_FreeSurface(shot);
-    std::filesystem::remove(path);
 }
 
 TEST_F(FrameTest, ScreenshotWithoutDrawingFailsWithALine) {
     RenderDevice::Close();
-    EXPECT_FALSE(Graphics::Screenshot("/tmp/never.png"));
+    testsupport::TempFolder folder("dg-render-never");
+    EXPECT_FALSE(Graphics::Screenshot((folder / "never.png").string()));
     EXPECT_TRUE(Log::Contains("never.png"));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
+#include "support/TempFolder.h"
 
 using namespace eng;
 
@@ -160,8 +161,8 @@ TEST_F(SpriteAtlasTest, SvgDeclaredSizesAreReadFromTheOpeningTag) {
         {R"(<svg width="10" height="oops">)", 0, 0},
         {R"(<svg viewBox="0 0 4">)", 0, 0},
     };
-    const auto dir = std::filesystem::temp_directory_path() / "dg-svg-size-test";
-    std::filesystem::create_directories(dir);
+    testsupport::TempFolder folder("dg-svg-size");
+    const std::filesystem::path& dir = folder.path();
     int n = 0;
     for (const Case& c : cases) {
         const auto file = (dir / ("case" + std::to_string(n++) + ".svg")).string();
@@ -175,5 +176,4 @@ TEST_F(SpriteAtlasTest, SvgDeclaredSizesAreReadFromTheOpeningTag) {
         EXPECT_EQ(t->width(), c.width) << c.tag;
         EXPECT_EQ(t->height(), c.height) << c.tag;
     }
-    std::filesystem::remove_all(dir);
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "StoreTestFolder.h"
@@ -44,6 +47,34 @@ protected:
     static void StallWriter() {
         eng::SaveQueue::PutJob([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }, false);
     }
+    // Holds the writer until Open (or the end of the test): what is queued behind it is surely not on disk
+    // however slowly the test runs. Open it before anything that waits for the writer; a wait that should
+    // not be there shows as a failed check once the hold gives up, after half a minute, not as a hang.
+    class WriterHold {
+    public:
+        WriterHold() {
+            eng::SaveQueue::PutJob(
+                [gate = _gate] {
+                    std::unique_lock<std::mutex> lock(gate->mutex);
+                    gate->changed.wait_for(lock, std::chrono::seconds(30), [&] { return gate->open; });
+                },
+                false);
+        }
+        ~WriterHold() { Open(); }
+        void Open() {
+            std::lock_guard<std::mutex> lock(_gate->mutex);
+            _gate->open = true;
+            _gate->changed.notify_all();
+        }
+
+    private:
+        struct Gate {
+            std::mutex mutex;
+            std::condition_variable changed;
+            bool open = false;
+        };
+        std::shared_ptr<Gate> _gate = std::make_shared<Gate>();
+    };
 
     storetest::TempFolder _folder;
     bool _shutDown = false;
@@ -54,15 +85,16 @@ protected:
 TEST_F(SaveWriterTest, LoadsSeeQueuedSavesAndTheLastValueWins) {
     ASSERT_TRUE(SaveStore::Save(Key("Gold"), int32_t{0}));
     ASSERT_TRUE(SaveStore::Flush());
-    StallWriter();
+    WriterHold hold;
     for (int32_t n = 1; n <= 500; ++n) {
         ASSERT_TRUE(SaveStore::Save(Key("Gold"), n));
         ASSERT_EQ(SaveStore::Load<int32_t>(Key("Gold")), n); // read-your-writes, before any write
     }
     ASSERT_TRUE(SaveStore::Save(Key("Ticket"), int32_t{9}));
     EXPECT_TRUE(SaveStore::Exists(Key("Ticket")));
-    EXPECT_EQ(OnDisk("Gold"), 0); // still queued behind the stalled writer
+    EXPECT_EQ(OnDisk("Gold"), 0); // still queued behind the held writer
     EXPECT_FALSE(OnDisk("Ticket"));
+    hold.Open();
     ASSERT_TRUE(SaveStore::Flush());
     EXPECT_EQ(OnDisk("Gold"), 500);
     EXPECT_EQ(OnDisk("Ticket"), 9);
@@ -95,10 +127,11 @@ TEST_F(SaveWriterTest, QuitFlushes) {
 
 TEST_F(SaveWriterTest, ASaveIsOnDiskOnceTheNextFrameHasEnded) {
     eng::Engine::Frame();
-    StallWriter();
+    WriterHold hold;
     ASSERT_TRUE(SaveStore::Save(Key("Tip"), int32_t{3})); // set during this frame
     eng::Engine::Frame();
     EXPECT_FALSE(OnDisk("Tip")); // the frame that set it does not wait
+    hold.Open();
     eng::Engine::Frame();
     EXPECT_EQ(OnDisk("Tip"), 3);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/TempFolder.h"
 
 using namespace eng;
 
@@ -60,10 +61,10 @@ TEST(UIDraw, ImagesFillsAndChineseTextDrawIntoAScreenshot) {
     text->SetAlignment(TextAnchor::MiddleCenter);
     Engine::Frame();
     if (!Graphics::IsDrawing()) GTEST_SKIP() << "no renderer in this environment";
-    std::string path = (std::filesystem::temp_directory_path() / "dg_ui_draw.png").string();
+    testsupport::TempFolder folder("dg-ui-draw");
+    const std::string path = (folder / "ui.png").string();
     EXPECT_TRUE(Graphics::Screenshot(path));
     EXPECT_TRUE(std::filesystem::exists(path));
-    if (!std::getenv("DG_KEEP_SHOTS")) std::filesystem::remove(path);
 }
 
 // An opaque picture over the whole screen hides the world and the elements under it: they are not drawn.
