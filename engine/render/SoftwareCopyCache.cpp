@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <unordered_map>
 
@@ -11,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/NativeTexture.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/StretchWindow.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -39,6 +41,8 @@ struct KeyHash {
 
 struct Entry {
     SDL_Texture* copy = nullptr; // nullptr while no copy could be made (over the budget)
+    SDL_Rect held{};             // the part of the drawn picture the copy holds
+    bool moved = false;          // it showed another part once: copied whole
     uint64_t lastFrame = 0;
 };
 
@@ -116,26 +120,44 @@ void Mirror(SDL_Surface* s, int flip) {
                              base + static_cast<size_t>(s->h - 1 - y) * s->pitch);
 }
 
-// Resamples (as the renderer's linear scaling does) and mirrors the source part into a new texture,
-// straight into the texture's own pixels (a streaming texture of the software renderer hands them out when
-// locked), so a copy never needs a second buffer of its size on the way.
-SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Surface* source, const SDL_Rect& src, int w, int h, int flip) {
-    SDL_Texture* copy = SDL_CreateTexture(r, source->format->format, SDL_TEXTUREACCESS_STREAMING, w, h);
+// Resamples (as the renderer's linear scaling does) the part `held` of the source part stretched to
+// `w` x `h` and mirrored by `flip`, into a new texture, straight into the texture's own pixels (a streaming
+// texture of the software renderer hands them out when locked), so a copy never needs a second buffer of
+// its size on the way. A part less than the whole is resampled to the pixels the whole's resampling has
+// there.
+SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Surface* source, const SDL_Rect& src, int w, int h, int flip,
+                      const SDL_Rect& held) {
+    SDL_Texture* copy =
+        SDL_CreateTexture(r, source->format->format, SDL_TEXTUREACCESS_STREAMING, held.w, held.h);
     if (!copy) return nullptr;
     void* pixels = nullptr;
     int pitch = 0;
     SDL_Surface* sized = nullptr;
     bool ok = SDL_LockTexture(copy, nullptr, &pixels, &pitch) == 0 &&
-              (sized = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, source->format->format));
+              (sized = SDL_CreateRGBSurfaceWithFormatFrom(pixels, held.w, held.h, 32, pitch,
+                                                          source->format->format));
+    // The held part before mirroring: where it lies in the picture as stretched, unmirrored.
+    const int x = flip & SDL_FLIP_HORIZONTAL ? w - held.x - held.w : held.x;
+    const int y = flip & SDL_FLIP_VERTICAL ? h - held.y - held.h : held.y;
+    const bool whole = held.w == w && held.h == h;
     if (ok && src.w == w && src.h == h) {
-        for (int y = 0; y < h; ++y)
-            std::memcpy(static_cast<Uint8*>(sized->pixels) + static_cast<size_t>(y) * sized->pitch,
+        for (int row = 0; row < held.h; ++row)
+            std::memcpy(static_cast<Uint8*>(sized->pixels) + static_cast<size_t>(row) * sized->pitch,
                         static_cast<const Uint8*>(source->pixels) +
-                            static_cast<size_t>(src.y + y) * source->pitch + static_cast<size_t>(src.x) * 4,
-                        static_cast<size_t>(w) * 4);
-    } else if (ok) {
+                            static_cast<size_t>(src.y + y + row) * source->pitch +
+                            static_cast<size_t>(src.x + x) * 4,
+                        static_cast<size_t>(held.w) * 4);
+    } else if (ok && whole) {
         SDL_Rect from = src;
         ok = SDL_SoftStretchLinear(source, &from, sized, nullptr) == 0;
+    } else if (ok) {
+        const StretchSource from{
+            reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(source->pixels) +
+                                              static_cast<std::ptrdiff_t>(src.y) * source->pitch) +
+                src.x,
+            src.w, src.h, source->pitch};
+        ok = StretchWindow(from, w, h, x, y, held.w, held.h, static_cast<uint32_t*>(sized->pixels),
+                           sized->pitch);
     }
     if (ok) Mirror(sized, flip);
     if (sized) SDL_FreeSurface(sized); // a header only: the pixels are the texture's
@@ -169,6 +191,21 @@ bool SoftwareCopyCache::Copy(const Texture& texture, SDL_Texture* native, const 
         SDL_RenderGetClipRect(r, &clip);
         if (!Inside(to, clip)) return false;
     }
+    // A draw reaching past the output needs only the part that shows: its copy is cut to that part, so
+    // a backdrop larger than the screen keeps a screen's worth of pixels. If the draw then moves to show
+    // another part, its copy is made of the whole picture (a picture moving every frame is not copied
+    // again on each).
+    const SDL_Rect whole{0, 0, to.w, to.h};
+    SDL_Rect window = whole;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(r, &viewport);
+    const SDL_Rect output{0, 0, RenderDevice::Width(), RenderDevice::Height()};
+    if (viewport.x == 0 && viewport.y == 0 && viewport.w == output.w && viewport.h == output.h &&
+        ((src.w == to.w && src.h == to.h) || (src.w >= 2 && src.h >= 2)) && !Inside(to, output)) {
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&to, &output, &shown)) return false;
+        window = {shown.x - to.x, shown.y - to.y, shown.w, shown.h};
+    }
     CacheState& s = S();
     if (s.generation != RenderDevice::Generation()) {
         FreeAll(false); // the old renderer took its textures with it
@@ -183,22 +220,32 @@ bool SoftwareCopyCache::Copy(const Texture& texture, SDL_Texture* native, const 
     }
     Entry& e = it->second;
     e.lastFrame = s.frame;
+    if (e.copy && !Inside(window, e.held)) {
+        s.pixels -= static_cast<size_t>(e.held.w) * static_cast<size_t>(e.held.h);
+        SDL_DestroyTexture(e.copy);
+        e.copy = nullptr;
+        e.moved = true;
+    }
+    const SDL_Rect held = e.moved ? whole : window;
     if (!e.copy) {
-        const size_t size = static_cast<size_t>(to.w) * static_cast<size_t>(to.h);
+        const size_t size = static_cast<size_t>(held.w) * static_cast<size_t>(held.h);
         if (s.pixels + size > kPixelBudget) return false;
         SDL_Surface* source = SourceOf(native);
         if (!source) return false;
         FirstUses::Count();
-        e.copy = MakeCopy(r, source, src, to.w, to.h, flip);
+        e.copy = MakeCopy(r, source, src, to.w, to.h, flip, held);
         SDL_FreeSurface(source);
         if (!e.copy) return false;
+        e.held = held;
         s.pixels += size;
     }
     SDL_SetTextureColorMod(e.copy, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(e.copy, tint.a);
     SDL_SetTextureBlendMode(e.copy,
                             texture.Opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(r, e.copy, nullptr, &to);
+    const SDL_Rect from{window.x - e.held.x, window.y - e.held.y, window.w, window.h};
+    const SDL_Rect at{to.x + window.x, to.y + window.y, window.w, window.h};
+    SDL_RenderCopy(r, e.copy, &from, &at);
     return true;
 }
 

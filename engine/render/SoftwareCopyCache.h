@@ -16,7 +16,9 @@ class Texture;
 /// frame, while a same-size copy is one blended blit. The copies are resampled the way the renderer
 /// itself resamples, so the picture is the same. A size is copied once it is drawn on two frames in a
 /// row (sizes that change every frame, as in a tween, go the ordinary way); copies not drawn for a
-/// while are dropped. Engine-internal (Graphics).
+/// while are dropped. A draw reaching past the output is copied only where it shows (a backdrop larger
+/// than the screen, held still by its camera), and made whole once it moves to show another part.
+/// Engine-internal (Graphics).
 class SoftwareCopyCache {
 public:
     /// Draws the `src` part of the texture onto `dst` (window pixels), mirrored by `flip`

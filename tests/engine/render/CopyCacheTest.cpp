@@ -70,20 +70,67 @@ TEST_P(CopyCacheTest, CachedCopiesDrawTheSamePixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, CopyCacheTest,
-    ::testing::Values(CopyCase{"enlarged", 20.4f, 10.7f, 95.3f, 61.8f, false, false, {0, 0, 1, 1}},
-                      CopyCase{"shrunk and mirrored", 40, 30, 17, 11, true, false, {0, 0, 1, 1}},
-                      CopyCase{"upside down", 40, 30, 75, 50, false, true, {0, 0, 1, 1}},
-                      CopyCase{"both ways at its own size", 100, 50, 30, 20, true, true, {0, 0, 1, 1}},
-                      CopyCase{"past the top-left corner", -33.5f, -12, 120, 80, true, false, {0, 0, 1, 1}},
-                      CopyCase{"past the bottom-right corner", 260, 150, 120, 80, false, false, {0, 0, 1, 1}},
-                      CopyCase{
-                          "part of the picture", 10, 10, 150, 90, false, true, {0.2f, 0.25f, 0.5f, 0.5f}}),
+    ::testing::Values(
+        CopyCase{"enlarged", 20.4f, 10.7f, 95.3f, 61.8f, false, false, {0, 0, 1, 1}},
+        CopyCase{"shrunk and mirrored", 40, 30, 17, 11, true, false, {0, 0, 1, 1}},
+        CopyCase{"upside down", 40, 30, 75, 50, false, true, {0, 0, 1, 1}},
+        CopyCase{"both ways at its own size", 100, 50, 30, 20, true, true, {0, 0, 1, 1}},
+        CopyCase{"past the top-left corner", -33.5f, -12, 120, 80, true, false, {0, 0, 1, 1}},
+        CopyCase{"past the bottom-right corner", 260, 150, 120, 80, false, false, {0, 0, 1, 1}},
+        CopyCase{"upside down past the bottom", 100, 150, 75, 80, false, true, {0, 0, 1, 1}},
+        CopyCase{"mirrored at its own size past the edge", 305, -7, 30, 20, true, true, {0, 0, 1, 1}},
+        CopyCase{"part of the picture", 10, 10, 150, 90, false, true, {0.2f, 0.25f, 0.5f, 0.5f}}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// A draw reaching past the output keeps a copy of the part that shows; when it moves to show another part,
+// its copy is made of the whole, and every frame has the pixels the resampling of the whole gives there
+// (the frame drawn on the fly, with no copy, at the same place).
+TEST_F(RenderTest, CopiesOfDrawsPastTheEdgeHoldWhatShows) {
+    const Texture* texture = PatternTexture();
+    ASSERT_NE(texture, nullptr);
+    float x = -40.6f; // 150 x 90 drawn, past the left edge, then moved right and then down past the bottom
+    float y = 20.3f;
+    const int pass = Graphics::AddDrawPass(0, [&] {
+        const Vec2 backdrop[4] = {{0, kHeight}, {0, 0}, {kWidth, 0}, {kWidth, kHeight}};
+        Graphics::FillQuad(backdrop, {0.9f, 0.8f, 0.2f, 1});
+        const Vec2 quad[4] = {{x, y + 90}, {x, y}, {x + 150, y}, {x + 150, y + 90}};
+        Graphics::DrawQuad(texture, {1, 0, -1, 1}, quad, {1, 0.7f, 0.9f, 0.6f}); // mirrored
+    });
+    World::SetActiveScene(World::CreateScene("Edge"));
+    auto onTheFly = [&] {
+        SoftwareCopyCache::Clear();
+        DrawPasses::RenderFrame(false);
+        return Frame();
+    };
+    const std::vector<uint8_t> left = onTheFly();
+    x = -20.6f;
+    const std::vector<uint8_t> right = onTheFly();
+    y = 150.3f;
+    const std::vector<uint8_t> down = onTheFly();
+    x = -40.6f;
+    y = 20.3f;
+    onTheFly();                     // the size is seen
+    DrawPasses::RenderFrame(false); // the copy is made: the 110 columns that show
+    EXPECT_EQ(SoftwareCopyCache::Pixels(), 110u * 90u);
+    EXPECT_TRUE(Frame() == left) << "the part copied";
+    DrawPasses::RenderFrame(false);
+    EXPECT_TRUE(Frame() == left) << "the part copied, again";
+    x = -20.6f;
+    DrawPasses::RenderFrame(false); // moved: the copy is made of the whole
+    EXPECT_EQ(SoftwareCopyCache::Pixels(), 150u * 90u);
+    EXPECT_TRUE(Frame() == right) << "moved right";
+    y = 150.3f;
+    DrawPasses::RenderFrame(false);
+    EXPECT_EQ(SoftwareCopyCache::Pixels(), 150u * 90u);
+    EXPECT_TRUE(Frame() == down) << "moved down past the bottom";
+    Graphics::RemoveDrawPass(pass);
+    World::Reset();
+}
 
 // Copies belong to the scene they were made in: the next scene starts without them, also when it is made
 // in place of the one before (at the address the unloaded scene had, as glibc hands it back).
