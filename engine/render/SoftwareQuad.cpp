@@ -50,6 +50,44 @@ void Within01(float k0, float k1, float& lo, float& hi) {
     hi = std::min(hi, b);
 }
 
+// The picture part a quad samples: its pixels and the texel bounds its coordinates are kept within.
+struct Texels {
+    const uint8_t* pixels;
+    int pitch;
+    int x0, x1, y0, y1;
+};
+
+// A row's walk through the picture: the texel position at its first pixel and the step per pixel, 16.16.
+struct Walk {
+    int64_t u, v, du, dv;
+};
+
+// One row of `n` pixels, the nearest texel of each, tinted and blended as the flags say (each kind its own
+// loop, with no test of the flags per pixel).
+template <bool kTinted, bool kBlended>
+void Span(uint32_t* row, int n, const Texels& pic, Walk w, SDL_Color tint) {
+    const uint32_t mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
+    const uint8_t* const pixels = pic.pixels;
+    const int pitch = pic.pitch, x0 = pic.x0, x1 = pic.x1, y0 = pic.y0, y1 = pic.y1;
+    int64_t u = w.u, v = w.v;
+    for (int i = 0; i < n; ++i, u += w.du, v += w.dv) {
+        const int tx = std::clamp(static_cast<int>(u >> 16), x0, x1);
+        const int ty = std::clamp(static_cast<int>(v >> 16), y0, y1);
+        uint32_t p = *reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(ty) * pitch +
+                                                        static_cast<size_t>(tx) * 4);
+        if constexpr (kTinted) p = Modulate(p, mr, mg, mb, ma);
+        if constexpr (kBlended) {
+            const uint32_t a = p >> 24;
+            if (a == 255)
+                row[i] = p;
+            else if (a != 0)
+                row[i] = Blend(p, row[i]);
+        } else {
+            row[i] = p;
+        }
+    }
+}
+
 struct Target {
     SDL_Surface* out;
     SDL_Rect area; // pixels that may be written
@@ -100,6 +138,7 @@ bool Raster(const Target& target, SDL_Texture* native, const Vec2 c[4], const Ve
     const bool plainTint = mr == 255 && mg == 255 && mb == 255 && ma == 255;
     const uint32_t fill = Modulate(0xFFFFFFFFu, mr, mg, mb, ma);
 
+    const Texels pic{reinterpret_cast<const uint8_t*>(texels), pitch, tx0, tx1, ty0, ty1};
     if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
     const bool blend = target.blend;
     auto* base = static_cast<uint8_t*>(out->pixels);
@@ -126,18 +165,20 @@ bool Raster(const Target& target, SDL_Texture* native, const Vec2 c[4], const Ve
         const float v = (uv[0].y + uvS.y * s + uvT.y * t) * static_cast<float>(th);
         const float du = (uvS.x * sdx + uvT.x * tdx) * static_cast<float>(tw);
         const float dv = (uvS.y * sdx + uvT.y * tdx) * static_cast<float>(th);
-        int64_t fu = static_cast<int64_t>(std::llround(u * 65536.0f)),
-                fv = static_cast<int64_t>(std::llround(v * 65536.0f));
-        const int64_t fdu = static_cast<int64_t>(std::llround(du * 65536.0f)),
-                      fdv = static_cast<int64_t>(std::llround(dv * 65536.0f));
-        for (int x = xa; x <= xb; ++x, fu += fdu, fv += fdv) {
-            const int tx = std::clamp(static_cast<int>(fu >> 16), tx0, tx1);
-            const int ty = std::clamp(static_cast<int>(fv >> 16), ty0, ty1);
-            uint32_t p = *reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(texels) +
-                                                            static_cast<size_t>(ty) * pitch +
-                                                            static_cast<size_t>(tx) * 4);
-            if (!plainTint) p = Modulate(p, mr, mg, mb, ma);
-            row[x] = blend ? Blend(p, row[x]) : p;
+        const Walk walk{static_cast<int64_t>(std::llround(u * 65536.0f)),
+                        static_cast<int64_t>(std::llround(v * 65536.0f)),
+                        static_cast<int64_t>(std::llround(du * 65536.0f)),
+                        static_cast<int64_t>(std::llround(dv * 65536.0f))};
+        if (plainTint) {
+            if (blend)
+                Span<false, true>(row + xa, xb - xa + 1, pic, walk, tint);
+            else
+                Span<false, false>(row + xa, xb - xa + 1, pic, walk, tint);
+        } else {
+            if (blend)
+                Span<true, true>(row + xa, xb - xa + 1, pic, walk, tint);
+            else
+                Span<true, false>(row + xa, xb - xa + 1, pic, walk, tint);
         }
     }
     if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
