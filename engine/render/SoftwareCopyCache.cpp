@@ -19,8 +19,11 @@ namespace eng {
 
 namespace {
 
-// Copies kept at most, in pixels (four 1080p screens); a scene change empties the cache.
-constexpr size_t kPixelBudget = size_t(8) << 20;
+// Copies kept at most, in pixels (three and a half 1080p screens); a scene change empties the cache. A
+// backdrop past the output is held as the screen's worth that shows, but its size, worked out from a moving
+// camera, flickers by a pixel between a few neighbours, each a copy of its own: more than three of them
+// would hold more than the one whole copy they replace.
+constexpr size_t kPixelBudget = size_t(7) << 20;
 // Frames a copy survives without being drawn.
 constexpr uint64_t kUnusedFrames = 120;
 
