@@ -301,7 +301,10 @@ def finish(x, ground_y):
 def scenery(level, road):
     theme, decor = level["theme"], level["decor"]
     left, right = road.surface[0][0], road.surface[-1][0]
-    hills = [obj(numbered("Hills", i), [x, road.height(x) - 0.6, 0],
+    # One line of hills at the road's starting height: tiles lifted with the road where it climbs showed
+    # a step in the hills' outline where two met.
+    hills_y = road.height(left) - 0.6
+    hills = [obj(numbered("Hills", i), [x, hills_y, 0],
                  [sprite(f"Levels/Hills_{theme}", -50, flipX=i % 2 == 1)], scale=[1.01, 1.0, 1])
              for i, x in enumerate(frange(left - 6, right + 12, 19.2))]
     trees = [obj(numbered("Tree", i), [x, road.height(x) + SET_BACK_RISE, 0],

@@ -216,18 +216,28 @@ def stones(name, x, top, pics):
                                    {"type": "StoneCtr"}], kids, layer="Trigger")
 
 
+def fitted_tiles(x0, x1, overlap=0.04):
+    """(centre x, x scale) of the 5.12-wide water tiles that fill x0..x1 exactly: the outer ones end at the
+    banks, and neighbours overlap by `overlap`, so that no seam of the background shows between two."""
+    n = math.ceil((x1 - x0) / 5.12)
+    step = (x1 - x0) / n
+    tiles = []
+    for i in range(n):
+        left = x0 + step * i - (overlap / 2 if i > 0 else 0)
+        right = x0 + step * (i + 1) + (overlap / 2 if i < n - 1 else 0)
+        tiles.append((r4((left + right) / 2), r4((right - left) / 5.12)))
+    return tiles
+
+
 def water(name, x0, x1, surface):
     """Water between two banks: its surface strip, the body under it and the splash trigger."""
     # Tiles fitted to the banks exactly: water drawn over a bank made the road look like water.
     w = x1 - x0
-    n = math.ceil(w / 5.12)
-    step = w / n
-    xs = [r4(x0 + step * (i + 0.5)) for i in range(n)]
-    sx = r4(step / 5.12)
+    tiles = fitted_tiles(x0, x1)
     kids = [obj(f"Surface{i:02d}", [x, surface, 0], [sprite("Levels/Water_Surface", 4, color=[1, 1, 1, 0.9])],
-                scale=[sx, 1, 1]) for i, x in enumerate(xs)]
+                scale=[sx, 1, 1]) for i, (x, sx) in enumerate(tiles)]
     kids += [obj(f"Body{i:02d}", [x, surface - 0.6, 0], [sprite("Levels/Water_Body", 3)], scale=[sx, 1.4, 1])
-             for i, x in enumerate(xs)]
+             for i, (x, sx) in enumerate(tiles)]
     return obj(name, [0, 0, 0], [box([w, 1.6], [x0 + w / 2, surface - 0.5], True), {"type": "WaterCtr"}], kids,
                layer="Trigger")
 
@@ -235,12 +245,11 @@ def water(name, x0, x1, surface):
 def water_pool(name, x0, x1, surface, y):
     """The bottom of a water pit as a pool: entering it ends the run, and its "WaterMask" (the water drawn
     again, in front of everything) shows the vehicle sunk."""
-    mx, width = (x0 + x1) / 2, x1 - x0
-    n = math.ceil(width / 5.12)
-    step = width / n  # tiles fitted to the pit exactly, so nothing shows over the banks
-    mask = [obj(f"Sunk{i:02d}", [x0 + step * (i + 0.5) - mx, surface - y, 0],
-                [sprite("Levels/Water_Body", 25, color=[1, 1, 1, 0.85])], scale=[r4(step / 5.12), 1.6, 1])
-            for i in range(n)]
+    mx = (x0 + x1) / 2
+    # tiles fitted to the pit exactly, so nothing shows over the banks
+    mask = [obj(f"Sunk{i:02d}", [r4(x - mx), surface - y, 0],
+                [sprite("Levels/Water_Body", 25, color=[1, 1, 1, 0.85])], scale=[sx, 1.6, 1])
+            for i, (x, sx) in enumerate(fitted_tiles(x0, x1))]
     return obj(name, [mx, y, 0], [box([x1 - x0, 1.1], [0, -0.05], True), {"type": "PoolSystem"}], [
         obj("WaterMask", [0, 0, 0], children=mask, active=False),
     ], layer="Trigger")
