@@ -55,7 +55,9 @@ struct Entry {
 constexpr size_t kSightings = 64;
 struct Sighting {
     Key key{};
-    uint64_t frame = 0; // 0: empty
+    uint64_t frame = 0;  // 0: empty
+    SDL_Rect window{};   // the part of it that showed
+    bool varied = false; // drawn again that frame showing another part
 };
 
 struct CacheState {
@@ -84,17 +86,25 @@ void FreeAll(bool rendererAlive) {
         seen = {};
 }
 
-// True when the size was drawn on the frame before too; otherwise notes it for this frame.
-bool SeenBefore(CacheState& s, const Key& key) {
+// True when the size was drawn on the frame before too, `still` when it then showed just `window`, as now;
+// otherwise notes it for this frame.
+bool SeenBefore(CacheState& s, const Key& key, const SDL_Rect& window, bool& still) {
+    auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
     for (Sighting& seen : s.sightings) {
         if (seen.frame == 0 || !(seen.key == key)) continue;
-        if (seen.frame == s.frame) return false;
+        if (seen.frame == s.frame) {
+            seen.varied = seen.varied || !same(seen.window, window);
+            return false;
+        }
         const bool held = seen.frame + 1 == s.frame;
+        still = !seen.varied && same(seen.window, window);
         seen = {};
         if (held) return true;
         break;
     }
-    s.sightings[s.nextSighting] = {key, s.frame};
+    s.sightings[s.nextSighting] = {key, s.frame, window, false};
     s.nextSighting = (s.nextSighting + 1) % kSightings;
     return false;
 }
@@ -195,9 +205,9 @@ bool SoftwareCopyCache::Copy(const Texture& texture, SDL_Texture* native, const 
         if (!Inside(to, clip)) return false;
     }
     // A draw reaching past the output needs only the part that shows: its copy is cut to that part, so
-    // a backdrop larger than the screen keeps a screen's worth of pixels. If the draw then moves to show
-    // another part, its copy is made of the whole picture (a picture moving every frame is not copied
-    // again on each).
+    // a backdrop larger than the screen keeps a screen's worth of pixels. A draw that showed another part
+    // on the frame before or elsewhere in the same frame (a moving picture, tiles of one picture), or that
+    // later moves to show another, is copied whole (and not again on each move).
     const SDL_Rect whole{0, 0, to.w, to.h};
     SDL_Rect window = whole;
     SDL_Rect viewport;
@@ -217,9 +227,11 @@ bool SoftwareCopyCache::Copy(const Texture& texture, SDL_Texture* native, const 
     const Key key{&texture, src.x, src.y, src.w, src.h, to.w, to.h, flip};
     auto it = s.entries.find(key);
     if (it == s.entries.end()) {
-        if (!SeenBefore(s, key)) return false;
+        bool still = false;
+        if (!SeenBefore(s, key, window, still)) return false;
         FirstUses::Count();
         it = s.entries.try_emplace(key).first;
+        it->second.moved = !still; // a draw that moved, or is drawn in several places, is copied whole
     }
     Entry& e = it->second;
     e.lastFrame = s.frame;

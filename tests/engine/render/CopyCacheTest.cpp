@@ -88,8 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A draw reaching past the output keeps a copy of the part that shows; when it moves to show another part,
-// its copy is made of the whole, and every frame has the pixels the resampling of the whole gives there
-// (the frame drawn on the fly, with no copy, at the same place).
+// or moved between the two frames that make its copy, its copy is made of the whole, and every frame has the
+// pixels the resampling of the whole gives there (the frame drawn on the fly, with no copy, at the same
+// place).
 TEST_F(RenderTest, CopiesOfDrawsPastTheEdgeHoldWhatShows) {
     const Texture* texture = PatternTexture();
     ASSERT_NE(texture, nullptr);
@@ -128,6 +129,13 @@ TEST_F(RenderTest, CopiesOfDrawsPastTheEdgeHoldWhatShows) {
     DrawPasses::RenderFrame(false);
     EXPECT_EQ(SoftwareCopyCache::Pixels(), 150u * 90u);
     EXPECT_TRUE(Frame() == down) << "moved down past the bottom";
+    // Moving from its first frame on, it is copied whole at once.
+    y = 20.3f;
+    onTheFly();
+    x = -40.6f;
+    DrawPasses::RenderFrame(false);
+    EXPECT_EQ(SoftwareCopyCache::Pixels(), 150u * 90u);
+    EXPECT_TRUE(Frame() == left) << "moving from the start";
     Graphics::RemoveDrawPass(pass);
     World::Reset();
 }
