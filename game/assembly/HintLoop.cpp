@@ -19,18 +19,21 @@ void HintLoop::OnEnable() {
     case Mode::Bob:
         _tween = eng::Tweens::LocalMoveY(t, _basePosition.y + Amount, Period)
                      .SetEase(eng::Ease::InOutSine)
-                     .SetLoops(-1, eng::LoopType::Yoyo);
+                     .SetLoops(-1, eng::LoopType::Yoyo)
+                     .SetUpdate(RealTime);
         break;
     case Mode::Pulse:
         _tween = eng::Tweens::Scale(t, _baseScale * Amount, Period)
                      .SetEase(eng::Ease::InOutSine)
-                     .SetLoops(-1, eng::LoopType::Yoyo);
+                     .SetLoops(-1, eng::LoopType::Yoyo)
+                     .SetUpdate(RealTime);
         break;
     case Mode::Spin:
         _tween =
             eng::Tweens::LocalRotate(t, _baseEuler + eng::Vec3{0, 0, -360}, Period, eng::RotateMode::FullWay)
                 .SetEase(eng::Ease::Linear)
-                .SetLoops(-1, eng::LoopType::Restart);
+                .SetLoops(-1, eng::LoopType::Restart)
+                .SetUpdate(RealTime);
         break;
     }
 }
@@ -47,4 +50,5 @@ void HintLoop::Reflect(eng::Fields& f) {
     f.Enum("LoopMode", LoopMode, {"Bob", "Pulse", "Spin"});
     f.Field("Amount", Amount);
     f.Field("Period", Period);
+    f.Field("RealTime", RealTime);
 }

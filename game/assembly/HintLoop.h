@@ -20,6 +20,8 @@ public:
     float Amount = 20;
     /// Seconds of one way (Bob, Pulse) or of one turn (Spin).
     float Period = 0.6f;
+    /// Plays on real time, also while the game's time stands still (a loading screen over a paused level).
+    bool RealTime = false;
 
     void Awake() override;
     void OnEnable() override;

@@ -69,6 +69,11 @@ void LoadingPanel::DisplayProgress(float value) {
     if (_loadingImage) _loadingImage->SetFillAmount(value / 100.0f);
 }
 
+void LoadingPanel::OnExit() {
+    BasePanel::OnExit();
+    if (_backGround) _backGround->SetActive(false);
+}
+
 void LoadingPanel::OnEnter(const std::any& msg) {
     BasePanel::OnEnter(msg);
     if (!_loadingImage || !_blackViewImg || !_backGround) return;

@@ -28,6 +28,8 @@ public:
     void OnDestroy() override;
     /// Shows the panel, restarts the cover's fade and, with a message, the bar's own filling.
     void OnEnter(const std::any& msg) override;
+    /// Hides the panel; its picture goes too, so the spinning wheel on it stops until the next entry.
+    void OnExit() override;
     /// Fill of the bar = `value` / 100.
     void DisplayProgress(float value);
 
