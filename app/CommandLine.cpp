@@ -48,6 +48,8 @@ const char* kCommandLineHelp = R"(Usage: digger-garage [options]
   --assets DIR            the assets folder (default: found next to the executable)
   --scene NAME            first scene (default StartScene)
   --frames N              stop after N frames
+  --frame-times FILE      at the end, the milliseconds each frame took (its start to its present; a wait
+                          before it not counted) into FILE, one line per frame
   --bench                 print the speed and memory report, then exit
   --bench-start           only the report's start-up rows (quick, for repeated runs)
   --soak-frames N         headless soak: N frames of seeded random taps, swipes, holds and drags over the
@@ -127,6 +129,8 @@ std::optional<std::string> ParseFlags(const std::vector<std::string>& args, Comm
             if (!value(o.assetsDir)) return "--assets needs a folder";
         } else if (a == "--scene") {
             if (!value(o.firstScene)) return "--scene needs a name";
+        } else if (a == "--frame-times") {
+            if (!value(o.frameTimesFile)) return "--frame-times needs a file";
         } else if (a == "--frames") {
             if (!value(v)) return "--frames needs a number";
             o.maxFrames = std::strtoull(v.c_str(), nullptr, 10);

@@ -24,6 +24,7 @@ struct EngineOptions {
     int fps = 60;           // virtual frames per second in headless runs
     bool bench = false;     // print the speed report and exit
     uint64_t maxFrames = 0; // stop after this many frames (0 = no limit)
+    std::string frameTimesFile; // each frame's time written there at the end; empty = not measured
 };
 
 } // namespace eng
