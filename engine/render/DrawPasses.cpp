@@ -118,7 +118,7 @@ void DrawPasses::RenderFrame(bool present) {
         SDL_RenderSetClipRect(r, nullptr);
     }
     s.inFrame = false;
-    if (present && !RenderDevice::Surface()) SDL_RenderPresent(r);
+    if (present) RenderDevice::Present();
 }
 
 } // namespace eng

@@ -329,18 +329,17 @@ void Graphics::SetDrawOnDemand(bool onDemand) {
 bool Graphics::ReadFrame(Picture& out, const std::string& purpose) {
     if (!RenderDevice::Renderer() && drawOnDemand)
         RenderDevice::OpenOffscreen(Platform::ScreenWidth(), Platform::ScreenHeight());
-    SDL_Renderer* r = RenderDevice::Renderer();
-    if (!r) {
+    if (!RenderDevice::Renderer()) {
         Log::Warning(purpose + ": nothing is drawn in this run");
         return false;
     }
-    // A window's back buffer is undefined after presenting, so draw the frame again; the offscreen
-    // surface still holds the last frame, unless frames are only drawn on demand.
+    // A window's back buffer is undefined after presenting, so draw the frame again; a drawing surface
+    // (and a window it is presented into) still holds the last frame, unless frames are drawn on demand.
     if (!RenderDevice::Surface() || drawOnDemand) DrawPasses::RenderFrame(false);
     out.width = RenderDevice::Width();
     out.height = RenderDevice::Height();
     out.pixels.resize(static_cast<size_t>(out.width) * out.height);
-    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), out.width * 4) != 0) {
+    if (!RenderDevice::ReadPixels(out.pixels.data(), out.width * 4)) {
         Log::Warning(purpose + ": cannot read the frame (" + SDL_GetError() + ")");
         return false;
     }

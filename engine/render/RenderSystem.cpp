@@ -42,8 +42,7 @@ public:
 
     void Draw() override {
         if (!RenderDevice::Renderer()) return;
-        if (RenderDevice::Surface())
-            RenderDevice::ResizeOffscreen(Platform::ScreenWidth(), Platform::ScreenHeight());
+        RenderDevice::FollowOutputSize();
         DrawPasses::RenderFrame(true);
         _drewThisFrame = true;
     }
