@@ -42,6 +42,7 @@ set(DG_DESKTOP_ONLY
     engine/platform/DesktopLoadedLibraries.cpp
     engine/platform/DesktopPersistentSync.cpp
     engine/core/DesktopSharedLibrary.cpp
+    engine/platform/DesktopSessionBus.cpp
     engine/platform/DesktopUrlOpener.cpp
     engine/render/FontconfigLocator.cpp
     engine/store/SaveWriterThread.cpp)

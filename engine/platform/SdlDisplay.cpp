@@ -3,10 +3,12 @@
 #include <cstdlib>
 
 #include "engine/platform/Display.h"
+#include "engine/platform/SessionBus.h"
 
 namespace eng {
 
 bool DisplayFound(std::string& why) {
+    NameAbsentSessionBus();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = SDL_GetError();
         return false;

@@ -9,6 +9,7 @@
 #include "engine/platform/LoadedLibraries.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/platform/SessionBus.h"
 
 namespace eng {
 
@@ -50,6 +51,7 @@ public:
         // The close button arrives as a window event the game may answer with a question; only a quit
         // from outside (a signal, the system logging out) ends the run at once.
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        NameAbsentSessionBus();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("window: SDL video cannot start: ") + SDL_GetError() +
                        "; drawing offscreen");

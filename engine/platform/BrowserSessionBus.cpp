@@ -1,0 +1,7 @@
+#include "engine/platform/SessionBus.h"
+
+namespace eng {
+
+void NameAbsentSessionBus() {} // a page has no session bus to ask for
+
+} // namespace eng
