@@ -107,7 +107,8 @@ def ground_span(look, name, x0, x1, top, bottom=DEPTH):
     """A flat piece of road from x0 to x1 with its surface at `top`: a row of surface tiles and dirt below.
     Tiles are a hair wider than their step so no seam shows; the last ones are clipped by the next span."""
     n = look["name"]
-    xs = frange(x0 + TILE / 2, x1, TILE)
+    # Every column whose tile starts before x1, so the road reaches the span's end (the last one clipped).
+    xs = frange(x0 + TILE / 2, x1 + TILE / 2, TILE)
     kids = [obj(f"Top{i:02d}", [x, top, 0], [sprite(f"Levels/Ground_{n}", 0)], scale=[1.02, 1.02, 1])
             for i, x in enumerate(xs)]
     # Dirt rows under the surface strip, down to the bottom of the picture.
