@@ -48,6 +48,17 @@ void Submit(const Texture* texture, const SDL_Vertex* v, int n, const int* idx, 
     SDL_RenderGeometry(r, native, v, n, idx, ni);
 }
 
+// The whole pixels a rectangle covers: its corner and its size are rounded each on their own, so that
+// its drawn size follows its size alone, not where it stands (a moving picture keeps one size, and the
+// one copy of it at that size). The size is rounded up, but not for the float error of a whole size
+// (a 64-pixel picture stays 64): rectangles side by side then never leave a gap between them; they
+// overlap by at most a pixel.
+SDL_FRect WholePixels(float x, float y, float w, float h) {
+    constexpr float kSlack = 1.0f / 64;
+    auto size = [](float v) { return std::max(0.0f, std::ceil(v - kSlack)); };
+    return {std::floor(x), std::floor(y), size(w), size(h)};
+}
+
 // Axis-aligned quads go through the renderer's rectangle copy, which the software renderer does far
 // faster than triangles.
 bool CopyAsRect(const Texture* texture, const Vec2 c[4], const Vec2 uv[4], SDL_Color col) {
@@ -56,7 +67,8 @@ bool CopyAsRect(const Texture* texture, const Vec2 c[4], const Vec2 uv[4], SDL_C
     SDL_Renderer* r = RenderDevice::Renderer();
     const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
     const float y0 = std::min(c[1].y, c[0].y), y1 = std::max(c[1].y, c[0].y);
-    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect dst = WholePixels(x0, y0, x1 - x0, y1 - y0);
+    if (dst.w <= 0 || dst.h <= 0) return true;
     if (!texture) {
         // An opaque fill replaces the pixels: a plain fill, no blending.
         SDL_SetRenderDrawBlendMode(r, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -116,8 +116,8 @@ TEST_F(RenderTest, CopiesOfDrawsPastTheEdgeHoldWhatShows) {
     x = -40.6f;
     y = 20.3f;
     onTheFly();                     // the size is seen
-    DrawPasses::RenderFrame(false); // the copy is made: the 110 columns that show
-    EXPECT_EQ(SoftwareCopyCache::Pixels(), 110u * 90u);
+    DrawPasses::RenderFrame(false); // the copy is made: the 109 columns that show
+    EXPECT_EQ(SoftwareCopyCache::Pixels(), 109u * 90u);
     EXPECT_TRUE(Frame() == left) << "the part copied";
     DrawPasses::RenderFrame(false);
     EXPECT_TRUE(Frame() == left) << "the part copied, again";
