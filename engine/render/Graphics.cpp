@@ -48,15 +48,29 @@ void Submit(const Texture* texture, const SDL_Vertex* v, int n, const int* idx, 
     SDL_RenderGeometry(r, native, v, n, idx, ni);
 }
 
+constexpr float kWholeSlack = 1.0f / 64; // a size this close above a whole one is that whole one
+
 // The whole pixels a rectangle covers: its corner and its size are rounded each on their own, so that
 // its drawn size follows its size alone, not where it stands (a moving picture keeps one size, and the
 // one copy of it at that size). The size is rounded up, but not for the float error of a whole size
 // (a 64-pixel picture stays 64): rectangles side by side then never leave a gap between them; they
 // overlap by at most a pixel.
 SDL_FRect WholePixels(float x, float y, float w, float h) {
-    constexpr float kSlack = 1.0f / 64;
-    auto size = [](float v) { return std::max(0.0f, std::ceil(v - kSlack)); };
+    auto size = [](float v) { return std::max(0.0f, std::ceil(v - kWholeSlack)); };
     return {std::floor(x), std::floor(y), size(w), size(h)};
+}
+
+// The texels from..to (0..1) of a picture `texels` wide, drawn `drawnPx` wide (`drawn` whole pixels).
+// Drawn at the picture's own scale (a bar filled part way), the part takes as many texels as it covers
+// pixels: a 1:1 copy, never resampled by a pixel.
+void SourceSpan(float from, float to, int texels, float drawnPx, int drawn, int& at, int& size) {
+    const float exact = (to - from) * static_cast<float>(texels);
+    at = static_cast<int>(std::lround(from * static_cast<float>(texels)));
+    size = static_cast<int>(std::lround(exact));
+    if (std::fabs(exact - drawnPx) < kWholeSlack && drawn <= texels) {
+        size = drawn;
+        at = std::clamp(at, 0, texels - drawn);
+    }
 }
 
 // Axis-aligned quads go through the renderer's rectangle copy, which the software renderer does far
@@ -86,9 +100,9 @@ bool CopyAsRect(const Texture* texture, const Vec2 c[4], const Vec2 uv[4], SDL_C
     const bool topIsV0 = (c[1].y <= c[0].y) == (uv[1].y <= uv[0].y);
     const float u0 = std::min(uv[0].x, uv[2].x), u1 = std::max(uv[0].x, uv[2].x);
     const float v0 = std::min(uv[1].y, uv[0].y), v1 = std::max(uv[1].y, uv[0].y);
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                       static_cast<int>(std::lround((u1 - u0) * tw)),
-                       static_cast<int>(std::lround((v1 - v0) * th))};
+    SDL_Rect src{};
+    SourceSpan(u0, u1, tw, x1 - x0, static_cast<int>(dst.w), src.x, src.w);
+    SourceSpan(v0, v1, th, y1 - y0, static_cast<int>(dst.h), src.y, src.h);
     if (src.w <= 0 || src.h <= 0) return true;
     // Opaque pictures drawn untinted replace what is under them.
     const SDL_BlendMode blend = texture->Opaque() && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;

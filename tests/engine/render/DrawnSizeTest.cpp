@@ -4,6 +4,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SoftwareCopyCache.h"
 #include "engine/render/Texture.h"
 
 using namespace eng;
@@ -123,5 +124,25 @@ TEST_F(RenderTest, TilesSideBySideLeaveNoGap) {
             for (int px = x0; px < x1; ++px)
                 gaps += Pixel(px, py) == kBackdrop;
         EXPECT_EQ(gaps, 0) << "tiles from (" << left << ", " << top << ")";
+    }
+}
+
+// Part of a picture drawn at the picture's own scale, as a bar filled part way: it covers its whole pixels
+// with as many of the picture's, a 1:1 copy that needs no resampled copy made, wherever it stands.
+TEST_F(RenderTest, PartOfAPictureAtItsOwnScaleIsCopiedOneToOne) {
+    const Texture* texture = PatternTexture();
+    ASSERT_NE(texture, nullptr);
+    for (const float filled : {0.41f, 0.5f, 0.77f, 1.0f}) {
+        float x = 40.3f;
+        const int pass = Graphics::AddDrawPass(0, [&] {
+            const float w = 30 * filled; // the pattern is 30 pixels wide
+            const Vec2 quad[4] = {{x, 60}, {x, 40}, {x + w, 40}, {x + w, 60}};
+            Graphics::DrawQuad(texture, {0, 0, filled, 1}, quad, {1, 1, 1, 1});
+        });
+        SoftwareCopyCache::Clear();
+        for (int frame = 0; frame < 4; ++frame, x += 0.37f)
+            DrawPasses::RenderFrame(false);
+        EXPECT_EQ(SoftwareCopyCache::Pixels(), 0u) << "filled " << filled;
+        Graphics::RemoveDrawPass(pass);
     }
 }
