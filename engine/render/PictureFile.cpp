@@ -31,10 +31,11 @@ bool LoadPicture(const std::string& path, Picture& out, std::string& error) {
     return true;
 }
 
-bool SavePicture(const std::string& path, const Picture& picture, std::string& error) {
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.pixels.data()), picture.width,
-                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+namespace {
+/// Writes `pixels` (rows of `width` pixels, no padding, in `format`) to `path` as a PNG.
+bool WritePng(const std::string& path, void* pixels, int width, int height, Uint32 format,
+              std::string& error) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, format);
     if (!s) {
         error = std::string("cannot write ") + path + " (" + SDL_GetError() + ")";
         return false;
@@ -43,6 +44,12 @@ bool SavePicture(const std::string& path, const Picture& picture, std::string& e
     SDL_FreeSurface(s);
     if (!ok) error = std::string("cannot write ") + path + " (" + IMG_GetError() + ")";
     return ok;
+}
+} // namespace
+
+bool SavePicture(const std::string& path, const Picture& picture, std::string& error) {
+    return WritePng(path, const_cast<uint32_t*>(picture.pixels.data()), picture.width, picture.height,
+                    SDL_PIXELFORMAT_ARGB8888, error);
 }
 
 bool SavePictureSpent(const std::string& path, Picture& picture, std::string& error) {
@@ -54,16 +61,8 @@ bool SavePictureSpent(const std::string& path, Picture& picture, std::string& er
                                   static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24)};
         std::memcpy(&pixel, bytes, 4);
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
-                                                        32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        error = std::string("cannot write ") + path + " (" + SDL_GetError() + ")";
-        return false;
-    }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!ok) error = std::string("cannot write ") + path + " (" + IMG_GetError() + ")";
-    return ok;
+    return WritePng(path, picture.pixels.data(), picture.width, picture.height, SDL_PIXELFORMAT_RGBA32,
+                    error);
 }
 
 } // namespace eng
