@@ -91,9 +91,25 @@ export async function openGame(browser, baseUrl, params, onLine, { width = 1280,
   const page = (await browser.pages())[0] || (await browser.newPage());
   await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: true, isMobile: false });
   attachConsole(page, onLine);
+  await keepToSite(page, baseUrl);
   await page.goto(gameUrl(baseUrl, params), { waitUntil: 'load' });
   return page;
 }
+
+/// The game's settings name its servers on this machine (127.0.0.1:8443); they are not the test's. Every
+/// request that leaves the test's own site is refused at once, whatever listens at that address.
+async function keepToSite(page, baseUrl) {
+  if (kept.has(page)) return;
+  kept.add(page);
+  const site = new URL(baseUrl).origin;
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const url = request.url();
+    if (url.startsWith('data:') || url.startsWith('blob:') || new URL(url).origin === site) request.continue();
+    else request.abort('connectionrefused');
+  });
+}
+const kept = new WeakSet();
 
 export function gameUrl(baseUrl, params) {
   const q = new URLSearchParams(Object.entries(params).filter(([, v]) => v !== undefined && v !== ''));
