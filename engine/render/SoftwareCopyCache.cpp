@@ -89,17 +89,14 @@ void FreeAll(bool rendererAlive) {
 // True when the size was drawn on the frame before too, `still` when it then showed just `window`, as now;
 // otherwise notes it for this frame.
 bool SeenBefore(CacheState& s, const Key& key, const SDL_Rect& window, bool& still) {
-    auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
-        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-    };
     for (Sighting& seen : s.sightings) {
         if (seen.frame == 0 || !(seen.key == key)) continue;
         if (seen.frame == s.frame) {
-            seen.varied = seen.varied || !same(seen.window, window);
+            seen.varied = seen.varied || !SDL_RectEquals(&seen.window, &window);
             return false;
         }
         const bool held = seen.frame + 1 == s.frame;
-        still = !seen.varied && same(seen.window, window);
+        still = !seen.varied && SDL_RectEquals(&seen.window, &window);
         seen = {};
         if (held) return true;
         break;
